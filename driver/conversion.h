@@ -1,0 +1,24 @@
+// driver/conversion.h: "%conv" blocks. The lines up to "%endc" go to a
+// temporary file, a command from the source runs on it through /bin/sh, and
+// the command's output file takes the block's place.
+#ifndef RIX_DRIVER_CONVERSION_H
+#define RIX_DRIVER_CONVERSION_H
+
+#include <optional>
+#include <string>
+
+// Null when line opens no block (the line is untouched). Otherwise consumes
+// the block through next_logical_line, runs its command and returns the name
+// of the file that holds the command's output; the caller removes it.
+std::optional<std::string> run_conversion_block(char* line);
+
+// Runs one command line; returns 0 on success, otherwise fills why with the
+// reason ("exit status N", "signal N" or the system's error text). A seam:
+// tests and the fuzz target put a harmless stand-in here.
+using CommandRunner = int (*)(const std::string& command, std::string& why);
+extern CommandRunner command_runner;
+
+// Removes the private temporary directory, if one was made.
+void remove_temp_directory();
+
+#endif  // RIX_DRIVER_CONVERSION_H

@@ -1,0 +1,23 @@
+// driver/diag.cpp: the diagnostic line. Everything goes to standard output,
+// where the console shows it among the progress display.
+#include "driver/diag.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "input/reader.h"
+
+static const char* const severity_names[] = {"Warning", "*Error*",
+                                             "*Fatal*"};
+
+void report(Severity severity, const char* format, ...) {
+  std::printf("*%s* %s(%d): ", severity_names[severity],
+              current_file_name.c_str(),
+              static_cast<int>(static_cast<std::int16_t>(current_line)));
+  va_list values;
+  va_start(values, format);
+  std::vprintf(format, values);
+  va_end(values);
+  std::fputs("\n\a", stdout);
+  if (severity == SEV_FATAL) throw FatalExit{};
+}

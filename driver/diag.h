@@ -1,0 +1,34 @@
+// driver/diag.h: the one way rix reports problems. Each diagnostic is one line
+// on standard output, "*NAME* FILE(LINE): message", then a line end and a bell.
+// A fatal one ends the run with exit status 1.
+#ifndef RIX_DRIVER_DIAG_H
+#define RIX_DRIVER_DIAG_H
+
+#include <cstdint>
+
+enum Severity : std::uint16_t {
+  SEV_WARNING = 0,  // reported, the work goes on
+  SEV_ERROR = 1,    // reported, the work goes on
+  SEV_FATAL = 2,    // reported, the run ends with status 1
+};
+
+// Thrown by report(SEV_FATAL) and caught only by run() (driver/run.cpp), which
+// ends the run with status 1 as the normal program end would. Nothing else
+// catches it, so every area may rely on a fatal report not returning.
+struct FatalExit {};
+
+// Writes the header with current_file_name and current_line, the formatted
+// message and "\n\a" to standard output. Returns for warnings and errors;
+// throws FatalExit for SEV_FATAL. The format is always a literal.
+void report(Severity severity, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+
+// Returns the pointer when it is not null; reports the fatal "Out of memory"
+// otherwise. Every allocation result passes through here.
+template <typename T>
+T* check_alloc(T* pointer) {
+  if (pointer == nullptr) report(SEV_FATAL, "Out of memory");
+  return pointer;
+}
+
+#endif  // RIX_DRIVER_DIAG_H

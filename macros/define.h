@@ -1,0 +1,37 @@
+// macros/define.h: stored macros and how definition texts become them. A
+// body is kept pre-digested: parameters are one-byte references 0x01..0x1E,
+// blank runs are one space, "##" pasting is done.
+#ifndef RIX_MACROS_DEFINE_H
+#define RIX_MACROS_DEFINE_H
+
+#include <cstdint>
+
+#include "macros/symbols.h"
+
+// More parameters would need reference bytes 0x1F (ESCAPE_MARK) and 0x20.
+constexpr std::int16_t MAX_PARAMETERS = 30;
+
+class Macro : public SymbolNode {
+ public:
+  // Takes the name over, links the node in symbol_table when the name is
+  // free, and makes an idle slot table of max(parameter_count, 1) slots.
+  Macro(char* name, std::int16_t parameter_count);
+  // Releases body and the slot table (not argument texts), then unlinks.
+  ~Macro() override;
+
+  char* body = nullptr;            // encoded body, owned; never null once set
+  std::int16_t parameter_count;    // 0 for an object-like macro
+  const char** argument_slots;     // slot k-1: argument k during a call;
+                                   // slot 0 empty while the macro is idle
+};
+
+// Parses "NAME[(params)] body" and enters it into symbol_table; problems are
+// reported and leave the table as it was. text is only read.
+void define_macro(const char* text);
+// Enters a -d option text "NAME[=str]" (without the "-d").
+void define_from_option(const char* argument);
+// Settles a new macro whose name may be taken: an identical redefinition is
+// dropped silently, a different one replaces the old with a warning.
+void enter_macro(Macro* macro);
+
+#endif  // RIX_MACROS_DEFINE_H

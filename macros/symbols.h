@@ -1,0 +1,70 @@
+// macros/symbols.h: the name-keyed tree in which every macro lives. An
+// unbalanced search tree whose shape follows the order of insertions and
+// removals; each node takes itself out of its tree when it is destroyed.
+#ifndef RIX_MACROS_SYMBOLS_H
+#define RIX_MACROS_SYMBOLS_H
+
+#include <cstdint>
+#include <map>
+#include <string_view>
+
+class SymbolNode;
+
+// A link value that is neither a node nor empty: the node's left holds it
+// while the node is not part of its tree. (Not constexpr: it is made by a
+// cast from an integer.)
+extern SymbolNode* const NOT_LINKED;
+
+class SymbolTree {
+ public:
+  SymbolTree() = default;
+  SymbolTree(const SymbolTree&) = delete;
+  SymbolTree& operator=(const SymbolTree&) = delete;
+  ~SymbolTree() { clear(); }
+
+  // The link that holds the node named key, or the empty link where such a
+  // node would be attached. Never changes the tree.
+  SymbolNode** find_slot(const char* key);
+  // Destroys every node, children before their parent; the tree is empty.
+  void clear();
+
+  SymbolNode* root = nullptr;  // the top node, or empty
+
+ private:
+  friend class SymbolNode;
+  void clear_link(SymbolNode** link);
+  // Name to the link that holds the node, kept in step with every change of
+  // a link, so that lookups and insertions cost the same whatever the
+  // tree's shape. The tree itself stays exactly as its operations make it.
+  std::map<std::string_view, SymbolNode**> index;
+};
+
+class SymbolNode {
+ public:
+  // Takes the name over (it is released by the destructor) and links the
+  // node without replacement: when the name is taken, left holds NOT_LINKED.
+  SymbolNode(SymbolTree* tree, char* name);
+  SymbolNode(const SymbolNode&) = delete;
+  SymbolNode& operator=(const SymbolNode&) = delete;
+  // Negative when key sorts before name, 0 when equal, positive after;
+  // unsigned bytes, as strcmp orders them.
+  virtual std::int16_t compare_name(const char* key) const;
+  // Takes the node out of its tree if it is linked, then releases the name.
+  virtual ~SymbolNode();
+
+  // Attaches the node to its tree. Without replacement a node of the same
+  // name wins and this one stays not linked; with replacement this node
+  // takes that node's place and subtrees, and that node is destroyed.
+  void link_node(bool replace);
+  // Takes a linked node out of its tree and joins its subtrees.
+  void unlink_node();
+
+  SymbolTree* const tree;  // the tree the node belongs to
+  SymbolNode* left;        // names that sort before, or NOT_LINKED
+  SymbolNode* right;       // names that sort after, or NOT_LINKED
+  char* name;              // owned, NUL-terminated
+};
+
+extern SymbolTree symbol_table;  // the one tree; holds every macro
+
+#endif  // RIX_MACROS_SYMBOLS_H

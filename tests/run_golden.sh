@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# tests/run_golden.sh RIX CASE_DIR: runs one golden case. The case folder is
+# copied into a fresh directory, rix runs there with the arguments of `args`
+# (one a line; an empty file means no arguments), and standard output, the
+# exit status and every expected.* file are compared byte for byte.
+#   expected.stdout  console text       expected.status  exit status (default 0)
+#   expected.out     the output file: the second positional argument
+#   expected.file.NAME  any other file NAME left in the directory
+# With status 0 the private temporary directory must be left empty.
+set -u
+rix=$1
+case_dir=$2
+work=$(mktemp -d)
+trap 'chmod -R u+rwx "$work" 2>/dev/null; rm -rf "$work"' EXIT
+mkdir "$work/run" "$work/tmp"
+cp -a "$case_dir"/. "$work/run/"
+rm -f "$work/run"/expected.*
+cd "$work/run"
+
+args=()
+if [ -f "$case_dir/args" ]; then
+  while IFS= read -r line || [ -n "$line" ]; do args+=("$line"); done <"$case_dir/args"
+fi
+rm -f args
+[ -x "$case_dir/setup" ] && { "$case_dir/setup" || { echo "setup failed"; exit 1; }; rm -f setup; }
+
+TMPDIR="$work/tmp" "$rix" "${args[@]}" >"$work/stdout" </dev/null
+status=$?
+
+fail=0
+compare() {  # expected actual what
+  if ! cmp -s "$1" "$2"; then
+    echo "--- $3 differs (expected, then actual):"
+    od -c "$1" | head -40
+    echo "..."
+    od -c "$2" 2>/dev/null | head -40
+    fail=1
+  fi
+}
+want_status=0
+[ -f "$case_dir/expected.status" ] && want_status=$(tr -d ' \n' <"$case_dir/expected.status")
+if [ "$status" != "$want_status" ]; then
+  echo "--- exit status $status, expected $want_status"; fail=1
+fi
+if [ -f "$case_dir/expected.stdout" ]; then
+  compare "$case_dir/expected.stdout" "$work/stdout" "standard output"
+fi
+if [ -f "$case_dir/expected.out" ]; then
+  positional=()
+  for a in "${args[@]}"; do
+    case "$a" in -*) ;; *) positional+=("$a") ;; esac
+  done
+  if [ "${#positional[@]}" -lt 2 ]; then
+    echo "--- expected.out given but args name no output file"; fail=1
+  else
+    compare "$case_dir/expected.out" "${positional[1]}" "output file ${positional[1]}"
+  fi
+fi
+for f in "$case_dir"/expected.file.*; do
+  [ -e "$f" ] || continue
+  name=${f##*/expected.file.}
+  compare "$f" "$name" "file $name"
+done
+if [ "$status" = 0 ] && [ -n "$(ls -A "$work/tmp")" ]; then
+  echo "--- temporary files left behind:"; ls -AR "$work/tmp"; fail=1
+fi
+exit $fail
