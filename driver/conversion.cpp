@@ -1,6 +1,191 @@
-// driver/conversion.cpp: stub.
+// driver/conversion.cpp: "%conv" blocks. Each block's lines go to a fresh
+// file in a private temporary directory; the command runs through /bin/sh
+// and leaves its output in a second file. Inner blocks run first, when their
+// "%endc" is read, and their output becomes lines of the outer block.
 #include "driver/conversion.h"
-static int run_with_shell(const std::string&, std::string&) { return 0; }
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "directives/directives.h"
+#include "driver/chars.h"
+#include "driver/diag.h"
+#include "driver/run.h"
+#include "input/reader.h"
+
+static std::string temp_directory;   // made once per run, on first use
+static unsigned temp_serial = 0;     // makes each name in it new
+
+constexpr std::size_t COPY_PIECE_SIZE = 1024;
+
+static int run_with_shell(const std::string& command, std::string& why) {
+  std::fflush(stdout);
+  errno = 0;
+  int status = std::system(command.c_str());
+  if (status == -1) {
+    why = std::strerror(errno);
+    return 1;
+  }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return 0;
+  if (WIFSIGNALED(status))
+    why = "signal " + std::to_string(WTERMSIG(status));
+  else
+    why = "exit status " + std::to_string(WEXITSTATUS(status));
+  return 1;
+}
+
 CommandRunner command_runner = run_with_shell;
-std::optional<std::string> run_conversion_block(char*) { return std::nullopt; }
-void remove_temp_directory() {}
+
+static std::string new_temp_name(char kind) {
+  if (temp_directory.empty()) {
+    const char* base = std::getenv("TMPDIR");
+    if (base == nullptr || *base == 0) base = "/tmp";
+    std::string pattern = std::string(base) + "/rix.XXXXXX";
+    if (::mkdtemp(&pattern[0]) == nullptr)
+      report(SEV_FATAL, "Can't create temporary directory in %s: %s", base,
+             std::strerror(errno));
+    temp_directory = pattern;
+  }
+  return temp_directory + '/' + kind + std::to_string(++temp_serial);
+}
+
+void remove_temp_directory() {
+  if (!temp_directory.empty()) ::rmdir(temp_directory.c_str());
+  temp_directory.clear();
+  temp_serial = 0;
+}
+
+static bool starts_with_ignoring_case(const char* text, const char* word) {
+  for (; *word != 0; ++text, ++word)
+    if (fold_case(*text) != fold_case(*word)) return false;
+  return true;
+}
+
+// A name goes into the shell's command line as it is when it holds nothing
+// the shell would read; otherwise (a TMPDIR with blanks or quotes) quoted.
+static std::string shell_word(const std::string& name) {
+  if (name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                             "0123456789_./+-,:@%") == std::string::npos)
+    return name;
+  std::string quoted = "'";
+  for (char c : name) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+static std::string build_command(const std::string& text,
+                                 const std::string& input_name,
+                                 const std::string& output_name) {
+  static const struct { const char* word; bool input; } placeholders[] = {
+      {"<in>", true}, {"<out>", false}, {"<input>", true}, {"<output>", false},
+  };
+  std::string command;
+  bool placed = false;
+  for (std::size_t i = 0; i < text.size();) {
+    bool matched = false;
+    if (text[i] == '<') {
+      for (const auto& p : placeholders) {
+        if (starts_with_ignoring_case(text.c_str() + i, p.word)) {
+          command += shell_word(p.input ? input_name : output_name);
+          i += std::strlen(p.word);
+          matched = placed = true;
+          break;
+        }
+      }
+    }
+    if (!matched) command += text[i++];
+  }
+  if (!placed)
+    command += " <" + shell_word(input_name) + " >" + shell_word(output_name);
+  return command;
+}
+
+static bool is_block_end(const char* line) {
+  skip_blanks(line);
+  return starts_with_ignoring_case(line, "%endc");
+}
+
+static bool is_block_start(const char* line) {
+  skip_blanks(line);
+  return std::strncmp(line, "%conv", 5) == 0;
+}
+
+// A block without a command: its lines, nested blocks included, are read
+// and dropped, and nothing runs.
+static void drop_block() {
+  for (unsigned depth = 1; depth > 0;) {
+    if (next_logical_line(expanded_line, EXPANDED_LINE_SIZE) != 0) return;
+    if (is_block_end(expanded_line))
+      --depth;
+    else if (is_block_start(expanded_line))
+      ++depth;
+  }
+}
+
+static void copy_file_into(const std::string& name, std::FILE* into) {
+  TextFile* file = open_text_file(name.c_str());
+  if (file == nullptr) report(SEV_FATAL, "Can't open temporary file");
+  char piece[COPY_PIECE_SIZE];
+  while (std::size_t n = read_text_line(file, piece, sizeof piece))
+    std::fwrite(piece, 1, n, into);
+  close_text_file(file);
+  std::remove(name.c_str());
+}
+
+std::optional<std::string> run_conversion_block(char* line) {
+  if (!is_block_start(line)) return std::nullopt;
+  const char* p = line;
+  skip_blanks(p);
+  p += 5;
+  while (*p != 0 && *p != ' ' && *p != '\t' && *p != '\n') ++p;
+  if (*p != 0) ++p;
+  skip_blanks(p);
+  bool line_flag = false;
+  if (p[0] == '-' && (p[1] == 'l' || p[1] == 'L')) {
+    line_flag = true;
+    p += 2;
+    skip_blanks(p);
+  }
+  const std::string text = p;
+  if (text.empty()) {
+    report(SEV_ERROR, "Missing command in conversion block");
+    drop_block();
+    return std::string();
+  }
+  const std::uint16_t opening_line = current_line;
+  const std::string opening_file = current_file_name;
+  std::string output_name = new_temp_name('o');
+  std::string input_name = new_temp_name('i');
+  if (!quiet) std::printf("\rExec: %s\n", text.c_str());
+  const std::string command = build_command(text, input_name, output_name);
+
+  std::FILE* input = std::fopen(input_name.c_str(), "w");
+  if (input == nullptr) report(SEV_FATAL, "Can't open temporary file");
+  if (line_flag)
+    std::fprintf(input, "#line %d %s\n",
+                 static_cast<int>(static_cast<std::int16_t>(opening_line)),
+                 opening_file.c_str());
+  while (next_logical_line(expanded_line, EXPANDED_LINE_SIZE) == 0) {
+    if (is_block_end(expanded_line)) break;
+    if (std::optional<std::string> inner = run_conversion_block(expanded_line)) {
+      if (!inner->empty()) copy_file_into(*inner, input);
+    } else {
+      std::fputs(expanded_line, input);
+      std::fputc('\n', input);
+    }
+  }
+  bool written = !std::ferror(input);
+  if (std::fclose(input) != 0) written = false;
+  if (!written) report(SEV_FATAL, "Can't write file %s", input_name.c_str());
+
+  std::string why;
+  if (command_runner(command, why) != 0)
+    report(SEV_FATAL, "Can't execute: %s", why.c_str());
+  std::remove(input_name.c_str());
+  return output_name;
+}

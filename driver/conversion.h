@@ -9,7 +9,8 @@
 
 // Null when line opens no block (the line is untouched). Otherwise consumes
 // the block through next_logical_line, runs its command and returns the name
-// of the file that holds the command's output; the caller removes it.
+// of the file that holds the command's output; the caller removes it. An
+// empty name: the block had no command, was reported and dropped unrun.
 std::optional<std::string> run_conversion_block(char* line);
 
 // Runs one command line; returns 0 on success, otherwise fills why with the

@@ -1,11 +1,195 @@
-// driver/run.cpp: stub.
+// driver/run.cpp: the command line, the main loop and the end of the run.
+// A fatal report unwinds to run(), which closes the streams as the normal
+// program end would and returns status 1.
 #include "driver/run.h"
-std::FILE* output_file = nullptr;
-const char* output_name = "stdout";
-std::uint16_t label_mode = 0;
-std::uint16_t mark_mode = 0;
-bool quiet = false;
-const char* include_path = nullptr;
-char expanded_line[EXPANDED_LINE_SIZE];
-int run(int, char**) { return 0; }
-void check_output() {}
+
+#include <unistd.h>
+
+#include <cstring>
+#include <new>
+
+#include "directives/directives.h"
+#include "driver/conversion.h"
+#include "driver/diag.h"
+#include "driver/labels.h"
+#include "input/includes.h"
+#include "input/reader.h"
+#include "macros/define.h"
+#include "macros/expand.h"
+#include "macros/symbols.h"
+
+std::FILE* output_file = nullptr;   // receives every output line
+const char* output_name = "stdout"; // its name in diagnostics
+std::uint16_t label_mode = 0;       // number of -g options
+std::uint16_t mark_mode = 0;        // 0, 1 (-m) or 2 (-M)
+bool quiet = false;                 // no progress, summary or echo
+const char* include_path = nullptr; // the -i list
+char expanded_line[EXPANDED_LINE_SIZE];  // the logical line at hand
+
+static const char* input_name = nullptr;  // points into the argument
+static bool console_is_terminal = false;  // progress must show at once
+
+static const char usage_text[] =
+    "Usage: rix <in file> [<out file>] {<opt>}\n"
+    "  options are:\n"
+    "   -i<path> set path for 'includes'\n"
+    "   -d<name>[=<str>] define name\n"
+    "   -h   hide process\n"
+    "   -g   force label global (set twice for AVOCET)\n"
+    "   -m   generate for MultiEdit\n"
+    "\n"
+    "In input file defined pragmat:\n"
+    "  #pragma: local [<local prefix> [<local patten>]]\n"
+    "    Default prefix - @@\n"
+    "    Default patten - ??%d?\n";
+
+// The output stream's buffer; large writes keep the system calls few.
+constexpr std::size_t OUTPUT_BUFFER_SIZE = 1 << 16;
+
+void check_output() {
+  if (std::ferror(output_file)) report(SEV_FATAL, "Can't write file %s", output_name);
+}
+
+static void scan_option(const char* argument) {
+  const char* value = argument[1] ? argument + 2 : argument + 1;
+  switch (argument[1]) {
+    case 'd': case 'D': define_from_option(value); break;
+    case 'g': case 'G': ++label_mode; break;
+    case 'h': case 'H': quiet = true; break;
+    case 'i': case 'I': include_path = value; break;
+    case 'm': mark_mode = 1; break;
+    case 'M': mark_mode = 2; break;
+    default: break;  // unknown options are skipped without a message
+  }
+}
+
+static void scan_arguments(int argc, char** argv) {
+  int positional = 0;
+  for (int i = 1; i < argc; ++i) {
+    const char* argument = argv[i];
+    // On POSIX a leading '/' begins an absolute path, never an option.
+    if (argument[0] == '-') {
+      scan_option(argument);
+      continue;
+    }
+    ++positional;
+    if (positional == 1) {
+      input_name = argument;
+    } else if (positional == 2) {
+      std::FILE* file = std::fopen(argument, "w");
+      if (file == nullptr) report(SEV_FATAL, "Can't create file %s", argument);
+      std::setvbuf(file, nullptr, _IOFBF, OUTPUT_BUFFER_SIZE);
+      output_file = file;
+      output_name = argument;
+    }
+  }
+}
+
+// Reads a conversion block's output back into expanded_line, 1023 bytes at
+// most a piece, and writes it as ordinary lines.
+static void copy_block_output(const std::string& name) {
+  TextFile* file = open_text_file(name.c_str());
+  if (file == nullptr) report(SEV_FATAL, "Can't open temporary file");
+  while (read_text_line(file, expanded_line, EXPANDED_LINE_SIZE) != 0) {
+    std::size_t length = std::strlen(expanded_line);
+    if (length == 0) continue;
+    if (expanded_line[length - 1] == '\n') expanded_line[length - 1] = 0;
+    rename_local_labels(expanded_line);
+  }
+  close_text_file(file);
+  std::remove(name.c_str());
+}
+
+static void main_loop() {
+  while (next_logical_line(expanded_line, EXPANDED_LINE_SIZE) == 0) {
+    if (current_line == 1 && std::strncmp(expanded_line, "@ME.FORMAT", 10) == 0) {
+      line_bias_slot() = 1;
+      continue;
+    }
+    if (!quiet && current_line % 32 == 0)
+      std::printf("%s(%u)          \r", current_file_name.c_str(),
+                  static_cast<unsigned>(current_line));
+    if (!quiet && current_line % 32 == 0 && console_is_terminal)
+      std::fflush(stdout);
+    if (std::optional<std::string> name = run_conversion_block(expanded_line)) {
+      if (!name->empty()) copy_block_output(*name);
+    } else {
+      rename_local_labels(expanded_line);
+    }
+    check_output();
+  }
+}
+
+// Flushes and closes the output; false when that failed.
+static bool close_output() {
+  if (output_file == nullptr) return true;
+  bool sound = std::fflush(output_file) == 0 && !std::ferror(output_file);
+  if (output_file != stdout && std::fclose(output_file) != 0) sound = false;
+  output_file = nullptr;
+  return sound;
+}
+
+static int run_main(int argc, char** argv) {
+  if (argc <= 1) {
+    std::fputs(usage_text, stdout);
+    return 0;
+  }
+  scan_arguments(argc, argv);
+  if (output_file == nullptr) {
+    output_file = stdout;
+    output_name = "stdout";
+    quiet = true;
+  }
+  // Options alone leave no input name: it is then an empty one that can't
+  // be opened.
+  const char* name = input_name ? input_name : "";
+  if (open_input_file(name) != 0) report(SEV_FATAL, "Can't open file %s", name);
+  main_loop();
+  close_all_inputs();
+  std::fputs("\n\x1A", output_file);
+  if (!quiet)
+    std::printf("%s(%u)\n", current_file_name.c_str(),
+                static_cast<unsigned>(current_line));
+  if (!close_output()) report(SEV_FATAL, "Can't write file %s", output_name);
+  remove_temp_directory();
+  return 0;
+}
+
+static void reset_run_state() {
+  output_file = nullptr;
+  output_name = "stdout";
+  label_mode = 0;
+  mark_mode = 0;
+  quiet = false;
+  include_path = nullptr;
+  input_name = nullptr;
+  expanded_line[0] = 0;
+  console_is_terminal = isatty(STDOUT_FILENO) != 0;
+  reset_expansion();
+  symbol_table.clear();
+  reset_includes();
+  reset_reader();
+  reset_directives();
+  reset_labels();
+}
+
+int run(int argc, char** argv) {
+  reset_run_state();
+  int status = 1;
+  try {
+    try {
+      status = run_main(argc, argv);
+    } catch (const std::bad_alloc&) {
+      report(SEV_FATAL, "Out of memory");
+    }
+  } catch (const FatalExit&) {
+    status = 1;
+  }
+  // The program's end: streams flushed and closed, macros cleared.
+  close_output();
+  std::fflush(stdout);
+  reset_expansion();
+  close_all_inputs();
+  symbol_table.clear();
+  return status;
+}

@@ -1,12 +1,126 @@
-// input/includes.cpp: stub.
+// input/includes.cpp: #include, the -i search list and the stack of
+// suspended files. Each open file keeps its own line bias, so returning to an
+// including file brings its bias back unchanged.
 #include "input/includes.h"
-IncludeFrame include_stack[INCLUDE_FRAMES];
-std::uint8_t include_depth = 0;
-std::int32_t main_line_bias = 0;
-std::string path_buffer;
-std::uint16_t next_source_line() { return read_source_line(); }
-void open_include(const char*) {}
-std::uint16_t search_include_path(const char*) { return 0; }
-void close_all_inputs() {}
-std::int32_t& line_bias_slot() { return main_line_bias; }
-void reset_includes() {}
+
+#include <unistd.h>
+
+#include <cstring>
+
+#include "driver/chars.h"
+#include "driver/diag.h"
+#include "driver/run.h"
+#include "macros/expand.h"
+
+IncludeFrame include_stack[INCLUDE_FRAMES];  // suspended files
+std::uint8_t include_depth = 0;              // frames in use
+std::int32_t main_line_bias = 0;             // the main file's bias
+std::string path_buffer;                     // the last candidate path
+
+constexpr std::uint16_t INCLUDE_OPERAND_SIZE = 256;
+
+std::uint16_t next_source_line() {
+  while (read_source_line() != 0) {
+    if (include_depth == 0) return 1;
+    close_text_file(current_input);
+    IncludeFrame& frame = include_stack[--include_depth];
+    current_input = frame.saved_input;
+    current_file_name.swap(frame.saved_name);
+    frame.saved_name.clear();
+    frame.saved_input = nullptr;
+    current_line = frame.saved_line;
+  }
+  return 0;
+}
+
+static bool can_read(const char* path) { return ::access(path, R_OK) == 0; }
+
+std::uint16_t search_include_path(const char* name) {
+  if (include_path == nullptr) return 0;
+  const char* entry = include_path;
+  for (;;) {
+    const char* stop = std::strchr(entry, ';');
+    std::size_t length = stop ? static_cast<std::size_t>(stop - entry)
+                              : std::strlen(entry);
+    if (length > 0) {
+      path_buffer.assign(entry, length);
+      if (path_buffer.back() != '/') path_buffer += '/';
+      path_buffer += name;
+      if (can_read(path_buffer.c_str())) return 1;
+    }
+    if (stop == nullptr) return 0;
+    entry = stop + 1;
+  }
+}
+
+void open_include(const char* argument) {
+  char expanded[INCLUDE_OPERAND_SIZE];
+  if (*argument != '"' && *argument != '<') {
+    // A bare operand may be a macro that gives the quoted name; a cut
+    // expansion is used as far as it got.
+    expand_line(expanded, INCLUDE_OPERAND_SIZE - 1, argument, 0);
+    argument = expanded;
+  }
+  if (*argument != '"' && *argument != '<') {
+    report(SEV_ERROR, "Bad file name format in include directive");
+    return;
+  }
+  if (include_depth == INCLUDE_FRAMES) {
+    report(SEV_ERROR, "Include files nested too deeply");
+    return;
+  }
+  const char closing = *argument == '"' ? '"' : '>';
+  const bool quoted = *argument == '"';
+  const char* start = argument + 1;
+  skip_blanks(start);
+  const char* stop = std::strchr(start, closing);
+  if (stop == nullptr) {
+    report(SEV_ERROR, "No file name ending");
+    stop = start + std::strlen(start);
+  }
+  const std::string name(start, stop);
+  std::string path;
+  if (quoted && can_read(name.c_str())) {
+    path = name;
+  } else if (search_include_path(name.c_str())) {
+    path = path_buffer;
+  } else {
+    report(SEV_ERROR, "Unable to open include file %s", name.c_str());
+    return;
+  }
+  TextFile* file = open_text_file(path.c_str());
+  if (file == nullptr) {
+    report(SEV_ERROR, "Can't open include file %s", name.c_str());
+    return;
+  }
+  IncludeFrame& frame = include_stack[include_depth++];
+  frame.saved_input = current_input;
+  frame.saved_name.swap(current_file_name);
+  frame.saved_line = current_line;
+  frame.line_bias = 0;
+  current_input = file;
+  current_line = 0;
+  current_file_name = std::move(path);
+}
+
+void close_all_inputs() {
+  close_text_file(current_input);
+  current_input = nullptr;
+  while (include_depth > 0) {
+    IncludeFrame& frame = include_stack[--include_depth];
+    close_text_file(frame.saved_input);
+    frame.saved_input = nullptr;
+    frame.saved_name.clear();
+  }
+}
+
+std::int32_t& line_bias_slot() {
+  return include_depth == 0 ? main_line_bias
+                            : include_stack[include_depth - 1].line_bias;
+}
+
+void reset_includes() {
+  close_all_inputs();
+  main_line_bias = 0;
+  path_buffer.clear();
+}

@@ -24,6 +24,8 @@ TextFile* open_text_file(const char* path);
 std::size_t read_text_line(TextFile* file, char* dest, std::size_t size);
 // The errno of the read error that ended the file, or 0.
 int text_file_error(const TextFile* file);
+// True once a read has met the end of the file (or 0x1A, or an error).
+bool text_file_at_end(const TextFile* file);
 void close_text_file(TextFile* file);
 
 // raw_line holds a source line whole even when every byte of a 1023-byte
