@@ -1,0 +1,189 @@
+// tests/unit/reader_test.cpp: source lines as the reader delivers them, the
+// text-mode file reader, and quoted_length.
+#include "input/reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+class ReaderTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/rix-reader-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(pattern));
+    dir_ = pattern;
+    reset_reader();
+  }
+  void TearDown() override {
+    close_text_file(current_input);
+    current_input = nullptr;
+    std::system(("rm -rf " + dir_).c_str());
+  }
+  std::string write_file(const std::string& bytes) {
+    std::string path = dir_ + "/in.asm";
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    return path;
+  }
+  // Every source line until the end: "line-number:text" a row, marks shown
+  // as '^'; the call that meets the end adds "end@line-number".
+  std::vector<std::string> read_all(const std::string& bytes) {
+    open_input_file(write_file(bytes).c_str());
+    std::vector<std::string> rows;
+    while (read_source_line() == 0) {
+      std::string text = raw_line;
+      for (char& c : text) if (c == ESCAPE_MARK) c = '^';
+      rows.push_back(std::to_string(current_line) + ":" + text);
+      if (rows.size() > 50) break;
+    }
+    rows.push_back("end@" + std::to_string(current_line));
+    return rows;
+  }
+  std::string dir_;
+};
+
+using Rows = std::vector<std::string>;
+
+TEST_F(ReaderTest, LinesAndLineNumbers) {
+  struct Row { const char* name; std::string bytes; Rows want; };
+  const Row rows[] = {
+      {"empty file", "", {"end@1"}},
+      {"three lines", "a\nb\nc\n", {"1:a", "2:b", "3:c", "end@4"}},
+      {"no final line end", "a\nb\nc", {"1:a", "2:b", "3:c", "end@3"}},
+      {"continuation", "ab\\\ncd\nx\n", {"2:abcd", "3:x", "end@4"}},
+      {"backslash and blank", "ab\\ \ncd\n", {"1:ab\\ ", "2:cd", "end@3"}},
+      {"empty line never continues", "a\\\n\nb\n", {"2:a", "3:b", "end@4"}},
+      {"last line continued", "a\nb\\\n", {"1:a", "end@3"}},
+      {"CR LF reads as LF", "a\r\nb\\\r\nc\r\n", {"1:a", "3:bc", "end@4"}},
+      {"lone CR kept", "a\rb\n", {"1:a^\rb", "end@2"}},
+      {"0x1A ends the file", "a\n\x1A" "b\n", {"1:a", "end@2"}},
+      {"0x1A mid line", "ab\x1A" "cd\n", {"1:ab", "end@1"}},
+      {"bytes after a NUL are lost", std::string("ab\0cd\nx\n", 8),
+       {"1:ab", "2:x", "end@3"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(r.want, read_all(r.bytes));
+    close_text_file(current_input);
+    current_input = nullptr;
+  }
+}
+
+TEST_F(ReaderTest, CommentsAndLiterals) {
+  struct Row { const char* name; std::string bytes; Rows want; };
+  const Row rows[] = {
+      {"block comment joins sides", "a/* x */b\n", {"1:ab", "end@2"}},
+      {"nesting", "a/* /* */ still */b\n", {"1:ab", "end@2"}},
+      {"stray close removed", "a*/b\n", {"1:ab", "end@2"}},
+      {"over lines", "a/*\nx\n*/b\n", {"1:a", "2:", "3:b", "end@4"}},
+      {"line comment", "a // x\n", {"1:a ", "end@2"}},
+      {"line comment continued", "a // x\\\ny\nz\n", {"2:a ", "3:z", "end@4"}},
+      {"markers in literals", "\"/*\" '//' x\n", {"1:\"/*\" '//' x", "end@2"}},
+      {"quote inside comment", "/* don't */a'b'\n", {"1:a'b'", "end@2"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    comment_depth = 0;
+    EXPECT_EQ(r.want, read_all(r.bytes));
+    close_text_file(current_input);
+    current_input = nullptr;
+  }
+}
+
+TEST_F(ReaderTest, ControlBytesAreMarked) {
+  open_input_file(write_file(std::string("a\tb\x1F\x7F\xE9\x01\n")).c_str());
+  ASSERT_EQ(0, read_source_line());
+  EXPECT_EQ(std::string("a\x1F\tb\x1F\x1F\x7F\xE9\x1F\x01"), raw_line);
+}
+
+TEST_F(ReaderTest, LongLinesComeInPieces) {
+  // 1023 marked tabs fill raw_line to 2046 bytes and leave the line end for
+  // the next read, an empty line; the rest of a 5000-byte physical line
+  // arrives as further lines, each counted.
+  open_input_file(write_file(std::string(1023, '\t') + "\n" +
+                             std::string(5000, 'x') + "\n").c_str());
+  ASSERT_EQ(0, read_source_line());
+  EXPECT_EQ(2046u, std::string(raw_line).size());
+  std::vector<std::size_t> sizes;
+  while (read_source_line() == 0) sizes.push_back(std::string(raw_line).size());
+  EXPECT_EQ((std::vector<std::size_t>{0, 1023, 1023, 1023, 1023, 908}), sizes);
+  EXPECT_EQ(8, current_line);
+}
+
+TEST_F(ReaderTest, OpenCommentAtEnd) {
+  struct Row { std::string bytes; };
+  for (const Row& r : {Row{"a /* x\n"}, Row{"a /* x"}}) {
+    SCOPED_TRACE(r.bytes);
+    comment_depth = 0;
+    testing::internal::CaptureStdout();
+    read_all(r.bytes);
+    std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_EQ("*Warning* " + current_file_name + "(" +
+                  std::to_string(current_line) +
+                  "): Unexpected EOF in comment\n\a",
+              said);
+    close_text_file(current_input);
+    current_input = nullptr;
+  }
+}
+
+TEST_F(ReaderTest, UnreadableInput) {
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(1, open_input_file(dir_.c_str()));  // a directory is no text file
+  EXPECT_EQ("**Error** " + dir_ + "(0): Unable to open input file " + dir_ +
+                "\n\a",
+            testing::internal::GetCapturedStdout());
+}
+
+TEST(TextFile, ReadsLikeFgetsInTextMode) {
+  struct Row { std::string bytes; std::size_t size; Rows want; };
+  const Row rows[] = {
+      {"abcdef\n", 4, {"abc", "def", "\n"}},
+      {"ab\r\ncd", 4, {"ab\n", "cd"}},   // CR LF counts as one byte
+      {"abc\r\n", 4, {"abc", "\n"}},
+      {"ab\r\r\n", 4, {"ab\r", "\n"}},
+      {"a\r", 4, {"a\r"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.bytes);
+    char path[] = "/tmp/rix-text-XXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_EQ(static_cast<ssize_t>(r.bytes.size()),
+              write(fd, r.bytes.data(), r.bytes.size()));
+    close(fd);
+    TextFile* file = open_text_file(path);
+    ASSERT_NE(nullptr, file);
+    Rows got;
+    char piece[16];
+    while (std::size_t n = read_text_line(file, piece, r.size))
+      got.push_back(std::string(piece, n));
+    EXPECT_EQ(r.want, got);
+    EXPECT_TRUE(text_file_at_end(file));
+    close_text_file(file);
+    unlink(path);
+  }
+}
+
+TEST(QuotedLength, CountsBothQuotes) {
+  struct Row { const char* text; std::uint16_t length; };
+  const Row rows[] = {
+      {"'abc'", 5},       {"\"a\\\"b\" x", 6},  // an escaped quote stays inside
+      {"'abc", 4},        // unclosed: runs to the end
+      {"'a\\\\' x'", 8},  // a quote after two backslashes still does not close
+      {"''", 2},          {"\"", 1},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.text);
+    EXPECT_EQ(r.length, quoted_length(r.text));
+  }
+}
+
+}  // namespace
