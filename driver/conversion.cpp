@@ -24,7 +24,8 @@ static unsigned temp_serial = 0;     // makes each name in it new
 
 constexpr std::size_t COPY_PIECE_SIZE = 1024;
 
-static int run_with_shell(const std::string& command, std::string& why) {
+static int run_with_shell(const std::string& command, const std::string&,
+                          const std::string&, std::string& why) {
   std::fflush(stdout);
   errno = 0;
   int status = std::system(command.c_str());
@@ -184,7 +185,7 @@ std::optional<std::string> run_conversion_block(char* line) {
   if (!written) report(SEV_FATAL, "Can't write file %s", input_name.c_str());
 
   std::string why;
-  if (command_runner(command, why) != 0)
+  if (command_runner(command, input_name, output_name, why) != 0)
     report(SEV_FATAL, "Can't execute: %s", why.c_str());
   std::remove(input_name.c_str());
   return output_name;

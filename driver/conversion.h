@@ -13,10 +13,14 @@
 // empty name: the block had no command, was reported and dropped unrun.
 std::optional<std::string> run_conversion_block(char* line);
 
-// Runs one command line; returns 0 on success, otherwise fills why with the
-// reason ("exit status N", "signal N" or the system's error text). A seam:
-// tests and the fuzz target put a harmless stand-in here.
-using CommandRunner = int (*)(const std::string& command, std::string& why);
+// Runs one command line built for a block whose lines are in input_name and
+// whose output belongs in output_name; returns 0 on success, otherwise fills
+// why with the reason ("exit status N", "signal N" or the system's error
+// text). A seam: the fuzz target puts a harmless stand-in here.
+using CommandRunner = int (*)(const std::string& command,
+                              const std::string& input_name,
+                              const std::string& output_name,
+                              std::string& why);
 extern CommandRunner command_runner;
 
 // Removes the private temporary directory, if one was made.
