@@ -14,13 +14,25 @@
 
 static bool is_space_or_tab(char c) { return c == ' ' || c == '\t'; }
 
-// The first ';' outside quoted literals, or the terminator. An unclosed
-// literal runs to the terminator, so its ';' never cuts.
-static char* find_comment(char* cursor) {
+// quoted_length counts in 16 bits, but a renamed line can hold a longer
+// literal (a pattern with a quote and a wide field). Beyond that count the
+// literal is measured here, by the same rule. rest: bytes up to the end.
+static std::size_t literal_length(const char* text, std::size_t rest) {
+  if (rest <= UINT16_MAX) return quoted_length(text);
+  std::size_t length = 1;
+  for (; text[length] != 0; ++length)
+    if (text[length] == text[0] && text[length - 1] != '\\')
+      return length + 1;
+  return length;
+}
+
+// The first ';' outside quoted literals, or end. An unclosed literal runs to
+// the end, so its ';' never cuts.
+static char* find_comment(char* cursor, char* end) {
   for (;;) {
     cursor += std::strcspn(cursor, ";'\"");
     if (*cursor != '\'' && *cursor != '"') return cursor;
-    cursor += quoted_length(cursor);
+    cursor += literal_length(cursor, static_cast<std::size_t>(end - cursor));
   }
 }
 
@@ -30,7 +42,7 @@ static char* clean_for_mark(char* text) {
   char* start = text;
   while (is_space_or_tab(*start)) ++start;
   if (*start == 0) return nullptr;
-  char* end = find_comment(start);
+  char* end = find_comment(start, start + std::strlen(start));
   while (end > start && is_space_or_tab(end[-1])) --end;
   if (end == start) return nullptr;
   if (*end != 0) *end = 0;

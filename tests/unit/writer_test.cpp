@@ -147,6 +147,26 @@ TEST_F(WriterTest, FileNameIsNoFormat) {
   EXPECT_EQ("%s%n %d\n", written("%s%n %d"));
 }
 
+// A renamed line can hold a literal longer than quoted_length's 16-bit
+// count; such a literal used to be mismeasured and read before the text.
+TEST_F(WriterTest, LiteralLongerThan16Bits) {
+  const std::string body(70000, 'a');
+  struct LongRow {
+    std::string text;
+    std::string expected;
+  };
+  const LongRow rows[] = {
+      {"'" + body + "' ; c", "'" + body + "' ;~L12~Ffile.asm\n"},
+      {"db '" + body + ";x", "db '" + body + ";x ;~L12~Ffile.asm\n"},
+      {"'" + body + "\\' ;'", "'" + body + "\\' ;' ;~L12~Ffile.asm\n"},
+  };
+  mark_mode = 1;
+  for (const LongRow& r : rows) {
+    SCOPED_TRACE(r.text.substr(0, 8));
+    EXPECT_EQ(r.expected, written(r.text));
+  }
+}
+
 // The caller goes on scanning the bytes after a piece it handed over, so the
 // writer must leave them as they were, whatever it cuts in the piece.
 TEST_F(WriterTest, NothingPastTheTerminator) {
