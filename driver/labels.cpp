@@ -65,7 +65,7 @@ void reset_labels() {
 }
 
 // One conversion of the pattern, as far as rix formats it.
-struct LabelSpec {
+struct LabelConversion {
   bool left = false, plus = false, space = false, alternate = false,
        zero = false;
   std::size_t width = 0;
@@ -88,20 +88,20 @@ static bool read_field(const char*& cursor, std::size_t& value) {
 // Parses the conversion after a '%'. Returns false when it is no integer
 // conversion rix formats; cursor then stands after the conversion character
 // (or at the terminator), so the caller can copy the text as it stands.
-static bool parse_spec(const char*& cursor, LabelSpec& spec) {
+static bool parse_conversion(const char*& cursor, LabelConversion& conv) {
   for (;; ++cursor) {
-    if (*cursor == '-') spec.left = true;
-    else if (*cursor == '+') spec.plus = true;
-    else if (*cursor == ' ') spec.space = true;
-    else if (*cursor == '#') spec.alternate = true;
-    else if (*cursor == '0') spec.zero = true;
+    if (*cursor == '-') conv.left = true;
+    else if (*cursor == '+') conv.plus = true;
+    else if (*cursor == ' ') conv.space = true;
+    else if (*cursor == '#') conv.alternate = true;
+    else if (*cursor == '0') conv.zero = true;
     else break;
   }
-  bool fits = read_field(cursor, spec.width);
+  bool fits = read_field(cursor, conv.width);
   if (*cursor == '.') {
     ++cursor;
-    spec.has_precision = true;
-    fits = read_field(cursor, spec.precision) && fits;
+    conv.has_precision = true;
+    fits = read_field(cursor, conv.precision) && fits;
   }
   if (*cursor == 'h' || *cursor == 'l') {
     const char first = *cursor++;
@@ -109,50 +109,50 @@ static bool parse_spec(const char*& cursor, LabelSpec& spec) {
   } else if (*cursor != 0 && std::strchr("jztL", *cursor) != nullptr) {
     ++cursor;
   }
-  spec.conversion = *cursor;
+  conv.conversion = *cursor;
   if (*cursor != 0) ++cursor;
-  return fits && spec.conversion != 0 &&
-         std::strchr("diuxXo", spec.conversion) != nullptr;
+  return fits && conv.conversion != 0 &&
+         std::strchr("diuxXo", conv.conversion) != nullptr;
 }
 
 // Appends one integer conversion of the counter: signed 16-bit for d and i,
 // unsigned 16-bit otherwise, with the flags, width and precision as printf
 // gives them. Length modifiers do not change the value.
-static void append_number(std::string& out, const LabelSpec& spec,
+static void append_number(std::string& out, const LabelConversion& conv,
                           std::uint16_t counter) {
-  const bool is_signed = spec.conversion == 'd' || spec.conversion == 'i';
+  const bool is_signed = conv.conversion == 'd' || conv.conversion == 'i';
   unsigned magnitude = counter;
   std::string sign;
   if (is_signed) {
     const int value = static_cast<std::int16_t>(counter);
     magnitude = static_cast<unsigned>(value < 0 ? -value : value);
     if (value < 0) sign = "-";
-    else if (spec.plus) sign = "+";
-    else if (spec.space) sign = " ";
+    else if (conv.plus) sign = "+";
+    else if (conv.space) sign = " ";
   }
-  const unsigned base = spec.conversion == 'o' ? 8
-                        : (spec.conversion == 'x' || spec.conversion == 'X')
+  const unsigned base = conv.conversion == 'o' ? 8
+                        : (conv.conversion == 'x' || conv.conversion == 'X')
                             ? 16 : 10;
-  const char* digit_set = spec.conversion == 'X' ? "0123456789ABCDEF"
+  const char* digit_set = conv.conversion == 'X' ? "0123456789ABCDEF"
                                                  : "0123456789abcdef";
   std::string digits;
   for (unsigned rest = magnitude; rest != 0; rest /= base)
     digits.insert(digits.begin(), digit_set[rest % base]);
-  std::size_t precision = spec.has_precision ? spec.precision : 1;
+  std::size_t precision = conv.has_precision ? conv.precision : 1;
   if (digits.size() < precision)
     digits.insert(0, precision - digits.size(), '0');
-  if (spec.alternate && spec.conversion == 'o' &&
+  if (conv.alternate && conv.conversion == 'o' &&
       (digits.empty() || digits[0] != '0'))
     digits.insert(digits.begin(), '0');
-  if (spec.alternate && magnitude != 0 &&
-      (spec.conversion == 'x' || spec.conversion == 'X'))
-    sign = spec.conversion == 'x' ? "0x" : "0X";
+  if (conv.alternate && magnitude != 0 &&
+      (conv.conversion == 'x' || conv.conversion == 'X'))
+    sign = conv.conversion == 'x' ? "0x" : "0X";
   const std::size_t length = sign.size() + digits.size();
-  const std::size_t padding = spec.width > length ? spec.width - length : 0;
-  if (spec.left) {
+  const std::size_t padding = conv.width > length ? conv.width - length : 0;
+  if (conv.left) {
     out += sign + digits;
     out.append(padding, ' ');
-  } else if (spec.zero && !spec.has_precision) {
+  } else if (conv.zero && !conv.has_precision) {
     out += sign;
     out.append(padding, '0');
     out += digits;
@@ -179,8 +179,8 @@ std::string format_local_label(const std::string& pattern,
       continue;
     }
     cursor = percent + 1;
-    LabelSpec spec;
-    if (parse_spec(cursor, spec)) append_number(out, spec, counter);
+    LabelConversion conv;
+    if (parse_conversion(cursor, conv)) append_number(out, conv, counter);
     else out.append(percent, cursor);
   }
   return out;

@@ -255,25 +255,25 @@ TEST_F(LabelsTest, FormatLocalLabel) {
 // rix's own formatter gives what printf gives for every integer conversion
 // it accepts.
 TEST_F(LabelsTest, FormatterAgreesWithPrintf) {
-  const char* const specs[] = {
+  const char* const conversions[] = {
       "%d",   "%i",    "%u",   "%x",    "%X",    "%o",    "%5d",  "%-5d",
       "%05d", "%+d",   "% d",  "%+ d",  "%-+6i", "%.0d",  "%.4d", "%8.4d",
       "%08.4d", "%-08d", "%#x", "%#X",  "%#o",   "%#.0o", "%#8x", "%#08x",
       "%.0x", "%#5o",  "%+u",  "% x",   "%3.1u", "%010o", "%-#6X", "%0d",
   };
   const std::uint16_t counters[] = {0, 1, 9, 255, 32767, 32768, 40000, 65535};
-  for (const char* spec : specs) {
+  for (const char* conv : conversions) {
     for (std::uint16_t counter : counters) {
-      SCOPED_TRACE(testing::Message() << spec << " " << counter);
-      const char conversion = spec[std::strlen(spec) - 1];
+      SCOPED_TRACE(testing::Message() << conv << " " << counter);
+      const char conversion = conv[std::strlen(conv) - 1];
       char expected[64];
       if (conversion == 'd' || conversion == 'i')
-        std::snprintf(expected, sizeof expected, spec,
+        std::snprintf(expected, sizeof expected, conv,
                       static_cast<int>(static_cast<std::int16_t>(counter)));
       else
-        std::snprintf(expected, sizeof expected, spec,
+        std::snprintf(expected, sizeof expected, conv,
                       static_cast<unsigned>(counter));
-      EXPECT_EQ(expected, format_local_label(spec, counter));
+      EXPECT_EQ(expected, format_local_label(conv, counter));
     }
   }
 }
