@@ -1,11 +1,267 @@
-// driver/labels.cpp: stub.
+// driver/labels.cpp: local labels, high bytes and backslash splitting of each
+// output line, and the pattern formatter that keeps the pattern from printf.
+// A renamed line may grow without limit, so each piece is built in a string
+// of its own, never in the caller's buffer.
 #include "driver/labels.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include "driver/chars.h"
 #include "driver/writer.h"
-std::string local_prefix = "@@";
-std::uint8_t local_prefix_length = 2;
-std::string local_pattern = "??%d?";
-std::uint16_t local_counter = 0;
-void pragma_local(char*) {}
-void rename_local_labels(char* line) { if (*line) write_output_line(line); }
-std::string format_local_label(const std::string& pattern, std::uint16_t) { return pattern; }
-void reset_labels() {}
+#include "input/reader.h"
+
+std::string local_prefix = "@@";         // marks a local label
+std::uint8_t local_prefix_length = 2;    // its length, at most 255
+std::string local_pattern = "??%d?";     // formatted with the counter
+std::uint16_t local_counter = 0;         // scope; renaming on when not 0
+
+// A width or precision above this is not formatted: the conversion is copied
+// as it stands, so that a pattern cannot ask for gigabytes of padding.
+constexpr std::size_t LABEL_FIELD_MAX = 1000000;
+
+// Opens a scope. The counter skips 0 when it wraps, because 0 would switch
+// renaming off, which nothing may do once it is on.
+static void open_scope() {
+  ++local_counter;
+  if (local_counter == 0) local_counter = 1;
+}
+
+static void set_prefix(const char* word) {
+  local_prefix = word;
+  // The comparisons go by local_prefix.size(); the 8-bit length only
+  // saturates, so a long prefix still works whole.
+  local_prefix_length = static_cast<std::uint8_t>(
+      local_prefix.size() > 255 ? 255 : local_prefix.size());
+}
+
+// Splits off the next word at spaces and tabs, like strtok without its
+// hidden state: leading delimiters are skipped, the word is terminated in
+// place. Null when no word is left.
+static char* next_word(char*& cursor) {
+  while (*cursor == ' ' || *cursor == '\t') ++cursor;
+  if (*cursor == 0) return nullptr;
+  char* word = cursor;
+  while (*cursor != 0 && *cursor != ' ' && *cursor != '\t') ++cursor;
+  if (*cursor != 0) *cursor++ = 0;
+  return word;
+}
+
+void pragma_local(char* text) {
+  char* cursor = text;
+  const char* word = next_word(cursor);
+  if (word == nullptr || std::strcmp(word, "local") != 0) return;
+  open_scope();
+  if ((word = next_word(cursor)) == nullptr) return;
+  set_prefix(word);
+  if ((word = next_word(cursor)) == nullptr) return;
+  local_pattern = word;
+}
+
+void reset_labels() {
+  set_prefix("@@");
+  local_pattern = "??%d?";
+  local_counter = 0;
+}
+
+// One conversion of the pattern, as far as rix formats it.
+struct LabelConversion {
+  bool left = false, plus = false, space = false, alternate = false,
+       zero = false;
+  std::size_t width = 0;
+  bool has_precision = false;
+  std::size_t precision = 0;
+  char conversion = 0;
+};
+
+// Reads digits into a size, saturating; false when it passes the maximum.
+static bool read_field(const char*& cursor, std::size_t& value) {
+  value = 0;
+  bool fits = true;
+  for (; is_digit(*cursor); ++cursor) {
+    if (value > LABEL_FIELD_MAX) fits = false;
+    else value = value * 10 + static_cast<std::size_t>(*cursor - '0');
+  }
+  return fits && value <= LABEL_FIELD_MAX;
+}
+
+// Parses the conversion after a '%'. Returns false when it is no integer
+// conversion rix formats; cursor then stands after the conversion character
+// (or at the terminator), so the caller can copy the text as it stands.
+static bool parse_conversion(const char*& cursor, LabelConversion& conv) {
+  for (;; ++cursor) {
+    if (*cursor == '-') conv.left = true;
+    else if (*cursor == '+') conv.plus = true;
+    else if (*cursor == ' ') conv.space = true;
+    else if (*cursor == '#') conv.alternate = true;
+    else if (*cursor == '0') conv.zero = true;
+    else break;
+  }
+  bool fits = read_field(cursor, conv.width);
+  if (*cursor == '.') {
+    ++cursor;
+    conv.has_precision = true;
+    fits = read_field(cursor, conv.precision) && fits;
+  }
+  if (*cursor == 'h' || *cursor == 'l') {
+    const char first = *cursor++;
+    if (*cursor == first) ++cursor;
+  } else if (*cursor != 0 && std::strchr("jztL", *cursor) != nullptr) {
+    ++cursor;
+  }
+  conv.conversion = *cursor;
+  if (*cursor != 0) ++cursor;
+  return fits && conv.conversion != 0 &&
+         std::strchr("diuxXo", conv.conversion) != nullptr;
+}
+
+// Appends one integer conversion of the counter: signed 16-bit for d and i,
+// unsigned 16-bit otherwise, with the flags, width and precision as printf
+// gives them. Length modifiers do not change the value.
+static void append_number(std::string& out, const LabelConversion& conv,
+                          std::uint16_t counter) {
+  const bool is_signed = conv.conversion == 'd' || conv.conversion == 'i';
+  unsigned magnitude = counter;
+  std::string sign;
+  if (is_signed) {
+    const int value = static_cast<std::int16_t>(counter);
+    magnitude = static_cast<unsigned>(value < 0 ? -value : value);
+    if (value < 0) sign = "-";
+    else if (conv.plus) sign = "+";
+    else if (conv.space) sign = " ";
+  }
+  const unsigned base = conv.conversion == 'o' ? 8
+                        : (conv.conversion == 'x' || conv.conversion == 'X')
+                            ? 16 : 10;
+  const char* digit_set = conv.conversion == 'X' ? "0123456789ABCDEF"
+                                                 : "0123456789abcdef";
+  std::string digits;
+  for (unsigned rest = magnitude; rest != 0; rest /= base)
+    digits.insert(digits.begin(), digit_set[rest % base]);
+  std::size_t precision = conv.has_precision ? conv.precision : 1;
+  if (digits.size() < precision)
+    digits.insert(0, precision - digits.size(), '0');
+  if (conv.alternate && conv.conversion == 'o' &&
+      (digits.empty() || digits[0] != '0'))
+    digits.insert(digits.begin(), '0');
+  if (conv.alternate && magnitude != 0 &&
+      (conv.conversion == 'x' || conv.conversion == 'X'))
+    sign = conv.conversion == 'x' ? "0x" : "0X";
+  const std::size_t length = sign.size() + digits.size();
+  const std::size_t padding = conv.width > length ? conv.width - length : 0;
+  if (conv.left) {
+    out += sign + digits;
+    out.append(padding, ' ');
+  } else if (conv.zero && !conv.has_precision) {
+    out += sign;
+    out.append(padding, '0');
+    out += digits;
+  } else {
+    out.append(padding, ' ');
+    out += sign + digits;
+  }
+}
+
+std::string format_local_label(const std::string& pattern,
+                               std::uint16_t counter) {
+  std::string out;
+  const char* cursor = pattern.c_str();
+  while (*cursor != 0) {
+    const char* percent = std::strchr(cursor, '%');
+    if (percent == nullptr) {
+      out += cursor;
+      break;
+    }
+    out.append(cursor, percent);
+    if (percent[1] == '%') {
+      out += '%';
+      cursor = percent + 2;
+      continue;
+    }
+    cursor = percent + 1;
+    LabelConversion conv;
+    if (parse_conversion(cursor, conv)) append_number(out, conv, counter);
+    else out.append(percent, cursor);
+  }
+  return out;
+}
+
+// Whether the text at cursor starts with the prefix, ASCII case ignored.
+// Stops at the line's terminator, which no prefix byte matches.
+static bool starts_with_prefix(const char* cursor) {
+  for (char c : local_prefix) {
+    if (*cursor == 0 || fold_case(*cursor) != fold_case(c)) return false;
+    ++cursor;
+  }
+  return true;
+}
+
+static bool is_scope_line(const char* line, std::size_t length) {
+  return local_counter != 0 && length == local_prefix.size() &&
+         starts_with_prefix(line);
+}
+
+// A prefix continues no name or number, and none stands right after a
+// backslash split. The byte before it is the renamed line's: the last byte of
+// an inserted label counts, and at a piece start it is the split's NUL. Only
+// the very first byte of the line has none.
+static bool prefix_may_start(const char* run, const char* cursor,
+                             const std::string& piece, bool split) {
+  char before;
+  if (cursor > run) before = cursor[-1];
+  else if (!piece.empty()) before = piece.back();
+  else if (split) before = 0;
+  else return true;  // at the start of the whole line
+  return before != 0 && !is_ident(before) && before != '_' &&
+         before != '.' && before != '$';
+}
+
+// Hands a finished piece to the writer. The string is reused, so a long
+// line costs its allocation once.
+static void write_piece(std::string& piece) {
+  write_output_line(&piece[0]);
+  piece.clear();
+}
+
+void rename_local_labels(char* line) {
+  std::size_t length = 0;
+  for (char* cursor = line; *cursor != 0; ++cursor, ++length)
+    if (static_cast<unsigned char>(*cursor) > 127) *cursor = '.';
+  if (is_scope_line(line, length)) {
+    open_scope();
+    return;
+  }
+  const bool renaming = local_counter != 0 && !local_prefix.empty();
+  std::string label;  // formatted when the line first needs it
+  bool formatted = false;
+  static std::string piece;  // the current piece, renamed
+  piece.clear();
+  bool split = false;        // a backslash has split the line
+  const char* run = line;    // start of the bytes not yet in piece
+  const char* cursor = line;
+  while (*cursor != 0) {
+    const char c = *cursor;
+    if (c == '"' || c == '\'') {
+      cursor += quoted_length(cursor);
+    } else if (c == ';') {
+      cursor = line + length;
+    } else if (c == '\\') {
+      piece.append(run, cursor);
+      write_piece(piece);
+      split = true;
+      run = ++cursor;
+    } else if (renaming && starts_with_prefix(cursor) &&
+               prefix_may_start(run, cursor, piece, split)) {
+      if (!formatted) label = format_local_label(local_pattern, local_counter);
+      formatted = true;
+      piece.append(run, cursor);
+      piece += label;  // not scanned again
+      cursor += local_prefix.size();
+      run = cursor;
+    } else {
+      ++cursor;
+    }
+  }
+  piece.append(run, cursor);
+  if (!piece.empty()) write_piece(piece);
+}

@@ -1,0 +1,200 @@
+// tests/unit/writer_test.cpp: the output line writer, byte for byte: mark
+// mode cleaning, -g colon doubling, the -g -g global line and the editor
+// mark with the line bias.
+#include "driver/writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "driver/run.h"
+#include "input/includes.h"
+#include "input/reader.h"
+
+namespace {
+
+// Sets the options and reading position of a row and captures what the
+// writer puts into output_file.
+class WriterTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    current_line = 12;
+    current_file_name = "file.asm";
+  }
+  void TearDown() override {
+    label_mode = 0;
+    mark_mode = 0;
+    line_bias_slot() = 0;
+    output_file = nullptr;
+  }
+
+  // Writes the text from a heap copy of exactly its size, so that a read
+  // past the terminator shows under the sanitizer.
+  static std::string written(const std::string& text) {
+    char* data = nullptr;
+    std::size_t size = 0;
+    output_file = open_memstream(&data, &size);
+    std::unique_ptr<char[]> copy(new char[text.size() + 1]);
+    std::memcpy(copy.get(), text.c_str(), text.size() + 1);
+    write_output_line(copy.get());
+    std::fclose(output_file);
+    output_file = nullptr;
+    std::string result(data, size);
+    std::free(data);
+    return result;
+  }
+};
+
+struct Row {
+  std::uint16_t labels;  // number of -g
+  std::uint16_t marks;   // 0, 1 for -m, 2 for -M
+  const char* text;
+  const char* expected;
+};
+
+void run_rows(const Row* rows, std::size_t count,
+              std::string (*write)(const std::string&)) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const Row& r = rows[i];
+    SCOPED_TRACE(testing::Message() << "-g x" << r.labels << " mark "
+                                    << r.marks << " [" << r.text << "]");
+    label_mode = r.labels;
+    mark_mode = r.marks;
+    EXPECT_EQ(r.expected, write(r.text));
+  }
+}
+
+TEST_F(WriterTest, LabelModes) {
+  const Row rows[] = {
+      {0, 0, "", "\n"},
+      {0, 0, "  start: db ';' ; x:  ", "  start: db ';' ; x:  \n"},
+      {1, 0, "start: mov ax,1", "start:: mov ax,1\n"},
+      {1, 0, "start:: nop", "start:: nop\n"},
+      {1, 0, "mov ax,es:[bx]", "mov ax,es::[bx]\n"},
+      {1, 0, "db 'a:b' ; x:y", "db 'a:b' ; x:y\n"},
+      {1, 0, "a:b \"c:d\" e:f", "a::b \"c:d\" e:f\n"},
+      {1, 0, "a:::b", "a::::b\n"},  // a pair, then a single colon
+      {1, 0, ":", "::\n"},
+      {2, 0, "start: mov ax,1", "start: mov ax,1\n\tglobal\tstart\n"},
+      {2, 0, "a: b: nop", "a: b: nop\n\tglobal\ta\n"},
+      {2, 0, "mov ax,es:[bx]", "mov ax,es:[bx]\n\tglobal\tmov ax,es\n"},
+      {2, 0, "  x: nop", "  x: nop\n\tglobal\t  x\n"},
+      {2, 0, "db 'a:b'", "db 'a:b'\n"},
+      {2, 0, "nop ; x:", "nop ; x:\n"},
+      {2, 0, ":", ":\n\tglobal\t\n"},
+      {3, 0, "a: nop", "a: nop\n\tglobal\ta\n"},  // -g three times
+  };
+  run_rows(rows, sizeof rows / sizeof rows[0], written);
+}
+
+TEST_F(WriterTest, MarkModeCleaning) {
+  const Row rows[] = {
+      {0, 1, "mov ax,1 ; load", "mov ax,1 ;~L12~Ffile.asm\n"},
+      {0, 1, "db ';' ; comment", "db ';' ;~L12~Ffile.asm\n"},
+      {0, 1, "   mov ax,1   ; c", "mov ax,1 ;~L12~Ffile.asm\n"},
+      {0, 1, "\t mov ax,1 \t", "mov ax,1 ;~L12~Ffile.asm\n"},
+      {0, 1, "db 'a;b", "db 'a;b ;~L12~Ffile.asm\n"},  // unclosed literal
+      {0, 1, "db \"a\\\";b\" ; c", "db \"a\\\";b\" ;~L12~Ffile.asm\n"},
+      {0, 1, "\fnop\v", "\fnop\v ;~L12~Ffile.asm\n"},  // only space and tab
+      {0, 2, "mov ax,1 ; load", "mov ax,1 ;~L12~Ffile.asm\n"},
+      {0, 1, "", ""},
+      {0, 1, " \t ", ""},
+      {0, 1, "; only a comment", ""},
+      {0, 2, "  \t; indented comment", ""},
+      {1, 1, "start: nop ; c:", "start:: nop ;~L12~Ffile.asm\n"},
+      {2, 1, "  start: nop ; c",
+       "start: nop ;~L12~Ffile.asm\n\tglobal\t  start\n"},
+      {2, 2, "\tstart:", "start: ;~L12~Ffile.asm\n\tglobal\t\tstart\n"},
+      {2, 1, "nop ; a:", "nop ;~L12~Ffile.asm\n"},
+  };
+  run_rows(rows, sizeof rows / sizeof rows[0], written);
+}
+
+TEST_F(WriterTest, MarkNumber) {
+  struct MarkRow {
+    std::uint16_t marks;
+    std::int32_t bias;
+    std::uint16_t line;
+    const char* expected;
+  };
+  const MarkRow rows[] = {
+      {1, 1, 12, "x ;~L11~Ffile.asm\n"},
+      {2, 1, 12, "x ;~L12~Ffile.asm\n"},
+      {1, 0x10001, 12, "x ;~L11~Ffile.asm\n"},  // low 16 bits only
+      {1, 1, 0, "x ;~L-1~Ffile.asm\n"},         // 16-bit subtraction
+      {2, 0, 40000, "x ;~L-25536~Ffile.asm\n"},  // signed 16-bit
+      {1, 0, 65535, "x ;~L-1~Ffile.asm\n"},
+  };
+  for (const MarkRow& r : rows) {
+    SCOPED_TRACE(testing::Message() << "mark " << r.marks << " bias "
+                                    << r.bias << " line " << r.line);
+    mark_mode = r.marks;
+    line_bias_slot() = r.bias;
+    current_line = r.line;
+    EXPECT_EQ(r.expected, written("x"));
+  }
+}
+
+TEST_F(WriterTest, FileNameIsNoFormat) {
+  current_file_name = "%s%n%d.asm";
+  mark_mode = 2;
+  EXPECT_EQ("x ;~L12~F%s%n%d.asm\n", written("x"));
+  mark_mode = 0;
+  EXPECT_EQ("%s%n %d\n", written("%s%n %d"));
+}
+
+// A renamed line can hold a literal longer than quoted_length's 16-bit
+// count; such a literal used to be mismeasured and read before the text.
+TEST_F(WriterTest, LiteralLongerThan16Bits) {
+  const std::string body(70000, 'a');
+  struct LongRow {
+    std::string text;
+    std::string expected;
+  };
+  const LongRow rows[] = {
+      {"'" + body + "' ; c", "'" + body + "' ;~L12~Ffile.asm\n"},
+      {"db '" + body + ";x", "db '" + body + ";x ;~L12~Ffile.asm\n"},
+      {"'" + body + "\\' ;'", "'" + body + "\\' ;' ;~L12~Ffile.asm\n"},
+  };
+  mark_mode = 1;
+  for (const LongRow& r : rows) {
+    SCOPED_TRACE(r.text.substr(0, 8));
+    EXPECT_EQ(r.expected, written(r.text));
+  }
+}
+
+// The caller goes on scanning the bytes after a piece it handed over, so the
+// writer must leave them as they were, whatever it cuts in the piece.
+TEST_F(WriterTest, NothingPastTheTerminator) {
+  const char tail[] = "; x:'\" \t";
+  const Row rows[] = {
+      {0, 0, "nop", "nop\n"},
+      {1, 0, "a:", "a::\n"},
+      {2, 0, "a: b", "a: b\n\tglobal\ta\n"},
+      {0, 1, "nop  ", "nop ;~L12~Ffile.asm\n"},
+      {2, 1, " a: b ; c", "a: b ;~L12~Ffile.asm\n\tglobal\t a\n"},
+      {0, 1, "db 'x", "db 'x ;~L12~Ffile.asm\n"},
+      {0, 1, "  ", ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.text);
+    label_mode = r.labels;
+    mark_mode = r.marks;
+    std::string buffer = std::string(r.text) + '\0' + tail;
+    char* data = nullptr;
+    std::size_t size = 0;
+    output_file = open_memstream(&data, &size);
+    write_output_line(&buffer[0]);
+    std::fclose(output_file);
+    output_file = nullptr;
+    EXPECT_EQ(r.expected, std::string(data, size));
+    std::free(data);
+    EXPECT_EQ(tail, buffer.substr(std::strlen(r.text) + 1));
+  }
+}
+
+}  // namespace
