@@ -7,7 +7,7 @@
 #define TIMES 3
 #endif
 
-#pragma local                   ; @@ labels are local to each scope
+#pragma local                   // @@ labels are local to each scope
 
 section .data
 greeting: db "Hello from rix", 10
@@ -20,7 +20,9 @@ _start:
 @@again:
         SYSCALL3(SYS_WRITE, STDOUT, greeting, greeting_len)
         dec ebx \ jnz @@again   ; two statements on one line
-        jmp @@done
-@@                              ; a new scope: @@ labels start afresh
-@@done:
+// A line of the prefix alone opens a new scope: the same local name is a
+// label of its own there.
+@@
+        mov ecx, 1000
+@@again: dec ecx \ jnz @@again
         SYSCALL1(SYS_EXIT, 0)
