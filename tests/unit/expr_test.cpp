@@ -109,17 +109,17 @@ TEST_F(Expr, ValuesAndDiagnostics) {
       {"1" + std::string(90, 'a'), 1,  // the word is cut at 79 characters
        err(("Extra symbols in number representation (1" +
             std::string(78, 'a') + ") detected").c_str())},
-      // Words.
-      {"FOO", 0, none},
+      // Words; NAME is never defined.
+      {"NAME", 0, none},
       {std::string(200, 'X') + " + 1", 1, none},  // the rest is skipped
-      {"defined FOO", 0, none},
-      {"defined(FOO)", 0, none},
-      {"defined ( FOO )", 0, none},
-      {"!defined(FOO)", 1, none},
+      {"defined NAME", 0, none},
+      {"defined(NAME)", 0, none},
+      {"defined ( NAME )", 0, none},
+      {"!defined(NAME)", 1, none},
       {"defined", 0, none},
       {"defined $X", 0, err("One of ' (' expected")},
-      {"defined(FOO", 0, err("')' expected")},
-      {"defined(FOO) BAR", 0, err("Operation before 'BAR' omited")},
+      {"defined(NAME", 0, err("')' expected")},
+      {"defined(NAME) BAR", 0, err("Operation before 'BAR' omited")},
       // Character constants.
       {"'a'", 97, none},
       {"'ab'", 195, none},
