@@ -28,15 +28,38 @@ struct TextCursor {
 
   unsigned char peek();
   unsigned char advance();
+  // Moves past the character that peek() has just returned (not 0).
+  void skip();
 };
 
 // Thrown by emit when the output is full; caught by expand_line.
 struct ExpansionFull {};
 
+// Where produced characters go. A local of the scan, so that it stays in
+// registers: a global would be reloaded after every stored character, which
+// might alias it.
+struct Output {
+  char* expansion_out;           // where the next character goes
+  std::uint16_t expansion_room;  // characters that may still be produced
+
+  void emit(unsigned char c) {
+    if (expansion_room == 0) throw ExpansionFull{};
+    --expansion_room;
+    *expansion_out++ = static_cast<char>(c);
+  }
+  // Emits n characters; as many as fit before an abort.
+  void emit_run(const char* text, std::size_t n) {
+    const bool fits = n <= expansion_room;
+    if (!fits) n = expansion_room;
+    std::memcpy(expansion_out, text, n);
+    expansion_out += n;
+    expansion_room = static_cast<std::uint16_t>(expansion_room - n);
+    if (!fits) throw ExpansionFull{};
+  }
+};
+
 }  // namespace
 
-static char* expansion_out;            // where the next character goes
-static std::uint16_t expansion_room;   // characters that may still be made
 static bool expansion_in_condition;    // "defined NAME" passes unexpanded
 // The frames being expanded, outermost first: the caller's text, then one
 // per macro call. The top frame's position is kept in a local while it is
@@ -73,10 +96,13 @@ inline unsigned char TextCursor::peek() {
   }
 }
 
+inline void TextCursor::skip() {
+  position += (resume_at == nullptr && *position == ESCAPE_MARK) ? 2 : 1;
+}
+
 inline unsigned char TextCursor::advance() {
   const unsigned char c = peek();
-  if (c == 0) return 0;
-  position += (resume_at == nullptr && *position == ESCAPE_MARK) ? 2 : 1;
+  if (c != 0) skip();
   return c;
 }
 
@@ -95,12 +121,6 @@ static std::size_t literal_length(TextCursor cursor) {
     if (c == quote && before != '\\') return n;
     before = c;
   }
-}
-
-static inline void emit(unsigned char c) {
-  if (expansion_room == 0) throw ExpansionFull{};
-  --expansion_room;
-  *expansion_out++ = static_cast<char>(c);
 }
 
 // Frees the argument texts of a macro whose expansion has ended and makes
@@ -124,14 +144,24 @@ static void release_stack() {
   }
 }
 
-static void store_argument_char(std::size_t& length, unsigned char c) {
-  if (length + 1 >= argument_capacity) {
-    const std::size_t size = argument_capacity ? 2 * argument_capacity : 1024;
-    argument_buffer = check_alloc(
-        static_cast<char*>(std::realloc(argument_buffer, size)));
-    argument_capacity = size;
-  }
+static void grow_argument_buffer() {
+  const std::size_t size = argument_capacity ? 2 * argument_capacity : 1024;
+  argument_buffer =
+      check_alloc(static_cast<char*>(std::realloc(argument_buffer, size)));
+  argument_capacity = size;
+}
+
+static inline void store_argument_char(std::size_t& length, unsigned char c) {
+  if (length + 1 >= argument_capacity) grow_argument_buffer();
   argument_buffer[length++] = static_cast<char>(c);
+}
+
+// True for the bytes that stand for themselves wherever the cursor meets
+// them (0x20 and up) and mean nothing to the argument scan.
+static inline bool is_plain_argument_byte(char c) {
+  const unsigned char b = static_cast<unsigned char>(c);
+  return b >= 0x20 && b != '"' && b != '\'' && b != '(' && b != ')' &&
+         b != '[' && b != ']' && b != '{' && b != '}' && b != ',';
 }
 
 // Reads one argument, from the character after the '(' or ',' that starts
@@ -142,6 +172,18 @@ static std::size_t collect_argument(TextCursor& cursor) {
   std::size_t depth = 0;
   cursor.advance();
   for (unsigned char c; (c = cursor.peek()) != 0;) {
+    // A run of plain bytes in one text is copied as it lies.
+    const char* run = cursor.position;
+    const char* end = run;
+    while (is_plain_argument_byte(*end)) ++end;
+    if (end != run) {
+      const std::size_t n = static_cast<std::size_t>(end - run);
+      while (length + n >= argument_capacity) grow_argument_buffer();
+      std::memcpy(argument_buffer + length, run, n);
+      length += n;
+      cursor.position = end;
+      continue;
+    }
     if (c == '"' || c == '\'') {
       for (std::size_t n = literal_length(cursor); n > 0; --n)
         store_argument_char(length, cursor.advance());
@@ -156,7 +198,7 @@ static std::size_t collect_argument(TextCursor& cursor) {
       break;
     }
     store_argument_char(length, c);
-    cursor.advance();
+    cursor.skip();
   }
   return length;
 }
@@ -189,30 +231,26 @@ static void collect_arguments(TextCursor& cursor, Macro* macro) {
   for (; i < count; ++i) macro->argument_slots[i] = empty_text;
 }
 
-// The idle macro whose call starts at the cursor, busy now with its
-// arguments in place and the cursor behind the call; or null with the
-// cursor unmoved.
-static Macro* match_call(TextCursor& cursor) {
-  const TextCursor start = cursor;
-  char key[33];
-  std::size_t length = 0;
-  while (is_ident(static_cast<char>(cursor.peek()))) {
-    const unsigned char c = cursor.advance();
-    if (length < 32) key[length++] = static_cast<char>(c);
-  }
-  key[length] = 0;
-  Macro* macro = static_cast<Macro*>(*symbol_table.find_slot(key));
-  if (macro == nullptr || macro->argument_slots[0] != nullptr) {
-    cursor = start;
-    return nullptr;
-  }
+// The macro named by a key of at most 32 characters when it is idle, or
+// null.
+static inline Macro* idle_macro(const char* key, std::size_t length) {
+  Macro* macro = static_cast<Macro*>(*symbol_table.find_slot(key, length));
+  if (macro == nullptr || macro->argument_slots[0] != nullptr) return nullptr;
+  return macro;
+}
+
+// With the cursor right behind the name of an idle macro: the macro, busy
+// now with its arguments in place and the cursor behind the call; or null
+// with the cursor unmoved when the name takes parameters and no "(" follows.
+static Macro* enter_call(TextCursor& cursor, Macro* macro) {
   if (macro->parameter_count == 0) {
     macro->argument_slots[0] = empty_text;
     return macro;
   }
-  while (is_blank(static_cast<char>(cursor.peek()))) cursor.advance();
+  const TextCursor after_name = cursor;
+  while (is_blank(static_cast<char>(cursor.peek()))) cursor.skip();
   if (cursor.peek() != '(') {
-    cursor = start;
+    cursor = after_name;
     return nullptr;
   }
   try {
@@ -222,6 +260,41 @@ static Macro* match_call(TextCursor& cursor) {
     throw;
   }
   return macro;
+}
+
+// The idle macro whose call starts at the cursor, busy now with its
+// arguments in place and the cursor behind the call; or null with the
+// cursor unmoved. The word may run across argument borders.
+static Macro* match_call(TextCursor& cursor) {
+  const TextCursor start = cursor;
+  char key[32];
+  std::size_t length = 0;
+  for (unsigned char c; is_ident(static_cast<char>(c = cursor.peek()));) {
+    if (length < 32) key[length++] = static_cast<char>(c);
+    cursor.skip();
+  }
+  Macro* macro = idle_macro(key, length);
+  if (macro != nullptr && (macro = enter_call(cursor, macro)) != nullptr)
+    return macro;
+  cursor = start;
+  return nullptr;
+}
+
+// The end of the word that starts at the cursor's position when the whole
+// word lies there, in one piece of one text; else null. Words of the
+// caller's text and of bodies mostly do, and are then looked up and copied
+// without going through the cursor character by character.
+static inline const char* whole_word_end(const TextCursor& cursor) {
+  const char* p = cursor.position;
+  while (is_ident(*p)) ++p;
+  const unsigned char b = static_cast<unsigned char>(*p);
+  if (p == cursor.position) return nullptr;  // delivered through a mark
+  if (b >= 0x20) return p;
+  // Inside an argument a control byte stands for itself and ends the word,
+  // but its end leads back into the body. Elsewhere the end of the text ends
+  // the word, while a mark, a reference or a skipped byte may go on with it.
+  if (cursor.resume_at != nullptr ? b != 0 : b == 0) return p;
+  return nullptr;
 }
 
 // The caller's text, a body or an argument text is read at position: is it
@@ -236,21 +309,22 @@ static bool at_defined(const char* position) {
 // Copies "defined", then the name after it unexpanded, dropping the blanks
 // before the name: "defined  X" gives "defined X", "defined ( X )" gives
 // "defined(X )".
-static void copy_defined(TextCursor& cursor) {
-  for (int i = 0; i < 7; ++i) emit(cursor.advance());
+static void copy_defined(TextCursor& cursor, Output& output) {
+  for (int i = 0; i < 7; ++i) output.emit(cursor.advance());
   while (is_blank(static_cast<char>(cursor.peek()))) cursor.advance();
   if (cursor.peek() == '(') {
-    emit(cursor.advance());
+    output.emit(cursor.advance());
     while (is_blank(static_cast<char>(cursor.peek()))) cursor.advance();
   } else {
-    emit(' ');
+    output.emit(' ');
   }
-  while (is_ident(static_cast<char>(cursor.peek()))) emit(cursor.advance());
+  while (is_ident(static_cast<char>(cursor.peek())))
+    output.emit(cursor.advance());
 }
 
 // Puts a frame on the stack; a macro that cannot be put there is made idle
 // again before the run ends.
-static void push_frame(const TextCursor& frame) {
+static void push_frame_grown(const TextCursor& frame) {
   try {
     expansion_stack.push_back(frame);
   } catch (const std::bad_alloc&) {
@@ -259,9 +333,17 @@ static void push_frame(const TextCursor& frame) {
   }
 }
 
-// Expands the caller's text: each frame is read to its end, a call pushes
-// the frame of its body, and the end of a body makes its macro idle again.
-static void expand_text(const char* text) {
+static inline void push_frame(const TextCursor& frame) {
+  if (expansion_stack.size() < expansion_stack.capacity())
+    expansion_stack.push_back(frame);
+  else
+    push_frame_grown(frame);
+}
+
+// Expands the caller's text into output and returns the end of what it
+// produced: each frame is read to its end, a call pushes the frame of its
+// body, and the end of a body makes its macro idle again.
+static char* expand_text(const char* text, Output output) {
   TextCursor cursor{text, nullptr, nullptr};
   push_frame(cursor);
   for (;;) {
@@ -269,24 +351,40 @@ static void expand_text(const char* text) {
     if (c == 0) {
       if (cursor.macro != nullptr) release_macro(cursor.macro);
       expansion_stack.pop_back();
-      if (expansion_stack.empty()) return;
+      if (expansion_stack.empty()) return output.expansion_out;
       cursor = expansion_stack.back();
       continue;
     }
     if (c == '"' || c == '\'') {
       for (std::size_t n = literal_length(cursor); n > 0; --n)
-        emit(cursor.advance());
+        output.emit(cursor.advance());
     } else if (!is_ident(static_cast<char>(c))) {
-      emit(cursor.advance());
+      output.emit(c);
+      cursor.skip();
     } else if (expansion_in_condition && at_defined(cursor.position)) {
-      copy_defined(cursor);
+      copy_defined(cursor, output);
+    } else if (const char* end = whole_word_end(cursor)) {
+      const auto length = static_cast<std::size_t>(end - cursor.position);
+      Macro* macro = idle_macro(cursor.position, length < 32 ? length : 32);
+      TextCursor after = cursor;
+      after.position = end;
+      if (macro != nullptr && (macro = enter_call(after, macro)) != nullptr) {
+        expansion_stack.back() = after;
+        cursor = TextCursor{macro->body, nullptr, macro};
+        push_frame(cursor);
+      } else {
+        output.emit_run(cursor.position, length);
+        cursor.position = end;
+      }
     } else if (Macro* macro = match_call(cursor)) {
       expansion_stack.back() = cursor;
       cursor = TextCursor{macro->body, nullptr, macro};
       push_frame(cursor);
     } else {
-      while (is_ident(static_cast<char>(cursor.peek())))
-        emit(cursor.advance());
+      for (unsigned char w; is_ident(static_cast<char>(w = cursor.peek()));) {
+        output.emit(w);
+        cursor.skip();
+      }
     }
   }
 }
@@ -294,13 +392,13 @@ static void expand_text(const char* text) {
 std::uint16_t expand_line(char* dest, std::uint16_t capacity,
                           const char* source, std::uint16_t in_condition) {
   if (capacity == 0) return 1;  // not even room for the terminator
-  expansion_out = dest;
-  expansion_room = static_cast<std::uint16_t>(capacity - 1);
   expansion_in_condition = in_condition != 0;
+  char* end;
   try {
-    expand_text(source);
+    end = expand_text(source, Output{dest, static_cast<std::uint16_t>(
+                                               capacity - 1)});
   } catch (const ExpansionFull&) {
-    *expansion_out = 0;
+    dest[capacity - 1] = 0;  // the output is full exactly when it aborts
     release_stack();
     report(SEV_ERROR, "Line after macro expansion too long");
     return 1;
@@ -309,8 +407,11 @@ std::uint16_t expand_line(char* dest, std::uint16_t capacity,
     throw;
   }
   // A 0x1F byte of the output can only be a 0x1F character of the source.
-  char* out = dest;
-  for (const char* p = dest; p < expansion_out; ++p)
+  *end = 0;
+  char* out = static_cast<char*>(
+      std::memchr(dest, ESCAPE_MARK, static_cast<std::size_t>(end - dest)));
+  if (out == nullptr) return 0;
+  for (const char* p = out; p < end; ++p)
     if (*p != ESCAPE_MARK) *out++ = *p;
   *out = 0;
   return 0;

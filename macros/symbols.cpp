@@ -1,11 +1,14 @@
 // macros/symbols.cpp: the symbol tree. The tree is never rebalanced; an
 // index from each linked name to the link holding it makes every lookup cost
 // the same whatever the order of definitions, while the tree keeps exactly
-// the shape that its insertions and removals give it.
+// the shape that its insertions and removals give it. Expansion looks up
+// every word of every line, so recent answers are remembered until a tree
+// changes.
 #include "macros/symbols.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <new>
 #include <vector>
@@ -19,14 +22,35 @@ SymbolTree symbol_table;  // every macro of the run
 
 using SymbolIndex = std::map<std::string_view, SymbolNode**>;
 
+namespace {
+// One remembered answer of find_slot, for a key of at most 32 bytes held
+// as key_words gives them. Valid while no tree has changed since it was
+// stored.
+struct RememberedSlot {
+  std::uint64_t key[4];
+  const SymbolTree* tree;
+  std::uint64_t generation;
+  std::size_t length;
+  SymbolNode** slot;
+};
+}  // namespace
+
+constexpr std::size_t REMEMBERED_SLOTS = 4096;  // a power of two
+static RememberedSlot remembered[REMEMBERED_SLOTS];
+// Counts changes of links in any tree; 0 is never current.
+static std::uint64_t tree_generation = 1;
+
+static void tree_changed() { ++tree_generation; }
+
 // Records that node, which is linked, is now held by link.
 static void set_holder(SymbolIndex& index, SymbolNode* node,
                        SymbolNode** link) {
   if (node != nullptr) index.find(node->name)->second = link;
 }
 
-SymbolNode** SymbolTree::find_slot(const char* key) {
-  const std::string_view wanted(key);
+// The link that the walk down the tree for wanted ends at.
+static SymbolNode** search_index(SymbolIndex& index, SymbolNode*& root,
+                                 std::string_view wanted) {
   auto next = index.lower_bound(wanted);
   if (next != index.end() && next->first == wanted) return next->second;
   // A search for an absent key ends below its neighbours in name order: at
@@ -40,7 +64,74 @@ SymbolNode** SymbolTree::find_slot(const char* key) {
   return &root;
 }
 
+static inline std::uint64_t load_8(const char* p) {
+  std::uint64_t v;
+  std::memcpy(&v, p, 8);
+  return v;
+}
+
+static inline std::uint32_t load_4(const char* p) {
+  std::uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
+// Four words that, with the length, tell keys of at most 32 bytes apart:
+// overlapping loads that cover every byte and read none past the key.
+static inline void key_words(const char* key, std::size_t length,
+                             std::uint64_t words[4]) {
+  words[2] = words[3] = 0;
+  if (length >= 16) {
+    words[0] = load_8(key);
+    words[1] = load_8(key + 8);
+    words[2] = load_8(key + length - 16);
+    words[3] = load_8(key + length - 8);
+  } else if (length >= 8) {
+    words[0] = load_8(key);
+    words[1] = load_8(key + length - 8);
+  } else if (length >= 4) {
+    words[0] = load_4(key);
+    words[1] = load_4(key + length - 4);
+  } else {
+    const unsigned char* k = reinterpret_cast<const unsigned char*>(key);
+    words[0] = length == 0 ? 0
+                           : k[0] | k[length / 2] << 8 | k[length - 1] << 16;
+    words[1] = 0;
+  }
+}
+
+SymbolNode** SymbolTree::find_slot(const char* key, std::size_t length) {
+  if (length > 32)
+    return search_index(index, root, std::string_view(key, length));
+  std::uint64_t words[4];
+  key_words(key, length, words);
+  std::uint64_t hash = (words[0] * 0x9E3779B97F4A7C15u) ^
+                       (words[1] * 0xC2B2AE3D27D4EB4Fu) ^
+                       (words[2] * 0x165667B19E3779F9u) ^
+                       (words[3] * 0x27D4EB2F165667C5u) ^ length;
+  hash ^= hash >> 32;
+  hash ^= hash >> 16;
+  RememberedSlot& entry = remembered[hash & (REMEMBERED_SLOTS - 1)];
+  if (entry.generation == tree_generation && entry.tree == this &&
+      entry.length == length && entry.key[0] == words[0] &&
+      entry.key[1] == words[1] && entry.key[2] == words[2] &&
+      entry.key[3] == words[3])
+    return entry.slot;
+  SymbolNode** slot = search_index(index, root, std::string_view(key, length));
+  std::memcpy(entry.key, words, sizeof words);
+  entry.tree = this;
+  entry.generation = tree_generation;
+  entry.length = length;
+  entry.slot = slot;
+  return slot;
+}
+
+SymbolNode** SymbolTree::find_slot(const char* key) {
+  return find_slot(key, std::strlen(key));
+}
+
 void SymbolTree::clear() {
+  tree_changed();
   index.clear();
   if (root != nullptr) clear_link(&root);
 }
@@ -66,6 +157,7 @@ void SymbolTree::clear_link(SymbolNode** link) {
     node->right = NOT_LINKED;
     delete node;
     *top = nullptr;
+    tree_changed();
     pending.pop_back();
   }
 }
@@ -104,6 +196,7 @@ void SymbolNode::link_node(bool replace) {
     left = nullptr;
     right = nullptr;
     *slot = this;
+    tree_changed();
     return;
   }
   if (!replace) {
@@ -123,6 +216,7 @@ void SymbolNode::link_node(bool replace) {
   old->right = NOT_LINKED;
   delete old;
   *slot = this;
+  tree_changed();
 }
 
 void SymbolNode::unlink_node() {
@@ -132,6 +226,7 @@ void SymbolNode::unlink_node() {
   if (node == nullptr) return;
   SymbolIndex& index = tree->index;
   index.erase(node->name);
+  tree_changed();
   SymbolNode* l = node->left;
   SymbolNode* r = node->right;
   node->left = NOT_LINKED;

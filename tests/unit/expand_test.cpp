@@ -106,8 +106,8 @@ TEST_F(ExpandTest, Lines) {
       {"N 1", "\"N\\\" N\" N", "\"N\\\" N\" 1", ""},
       {"M(x) 'x' x", "M(1)", "'x' 1", ""},
       {"CAT(a,b) a##b\nFOO bar", "CAT(FO,O) CAT(F,OO)", "bar bar", ""},
-      {"CAT(a,b) a##b\nFOO bar", "CAT(FO,O)1", "bar1", ""},  // a body's end ends
-                                                           // its last word
+      // The end of a body ends its last word.
+      {"CAT(a,b) a##b\nFOO bar", "CAT(FO,O)1", "bar1", ""},
       {"A(x) [x]\nB(y) A(y y)", "B(1)", "[1 1]", ""},
       {"FOO 1", "FOO1 1FOO FOO _FOO FOO.FOO", "FOO1 1FOO 1 _FOO 1.1", ""},
       {"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345 ok", key32 + "6789 x", "ok x", ""},

@@ -50,8 +50,9 @@ SymbolNode** walk_slot(SymbolTree& tree, const char* key) {
 }
 
 // Each present name and the gaps around every name must give the walk's
-// link.
-void expect_slots_agree(SymbolTree& tree, const std::vector<std::string>& names) {
+// link, also when the key is given by its length inside a longer text.
+void expect_slots_agree(SymbolTree& tree,
+                        const std::vector<std::string>& names) {
   std::vector<std::string> keys = {"", "\x01", "\xFF\xFF"};
   for (const std::string& n : names) {
     keys.push_back(n);
@@ -60,7 +61,9 @@ void expect_slots_agree(SymbolTree& tree, const std::vector<std::string>& names)
   }
   for (const std::string& key : keys) {
     SCOPED_TRACE(key);
-    ASSERT_EQ(walk_slot(tree, key.c_str()), tree.find_slot(key.c_str()));
+    SymbolNode** walked = walk_slot(tree, key.c_str());
+    ASSERT_EQ(walked, tree.find_slot(key.c_str()));
+    ASSERT_EQ(walked, tree.find_slot((key + "_tail").c_str(), key.size()));
   }
 }
 
@@ -171,7 +174,11 @@ TEST_F(SymbolTreeTest, ClearIsPostOrder) {
 TEST_F(SymbolTreeTest, IndexAgreesWithWalk) {
   std::mt19937 random(7);
   std::vector<std::string> names;
-  for (int i = 0; i < 300; ++i) names.push_back("N" + std::to_string(random() % 200));
+  for (int i = 0; i < 300; ++i) {
+    const std::string number = std::to_string(random() % 200);
+    // Some names are longer than the 32 bytes that lookups remember.
+    names.push_back(i % 8 ? "N" + number : std::string(36, 'L') + number);
+  }
   for (int round = 0; round < 2000; ++round) {
     const std::string& name = names[random() % names.size()];
     SymbolNode** slot = tree.find_slot(name.c_str());
