@@ -226,7 +226,8 @@ static constexpr struct ScanTable {
   std::uint8_t bits[256];
   constexpr ScanTable() : bits() {
     for (int b = 1; b < 0x20; ++b) bits[b] = SCAN_CONTROL;
-    bits['/'] = bits['"'] = bits['\''] = SCAN_COMMENT_OR_QUOTE;
+    bits[unsigned{'/'}] = bits[unsigned{'"'}] = bits[unsigned{'\''}] =
+        SCAN_COMMENT_OR_QUOTE;
   }
 } scan_table;
 
