@@ -65,8 +65,7 @@ const char* is_defined(const char* text) {
   const char* word;
   std::size_t length = first_word(work, " \t\x1F", word);
   if (length == 0) return nullptr;
-  work[word - work + length] = 0;
-  SymbolNode* node = *symbol_table.find_slot(word);
+  SymbolNode* node = symbol_table.find_node(word, length);
   return node ? static_cast<Macro*>(node)->body : nullptr;
 }
 

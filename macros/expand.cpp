@@ -234,7 +234,7 @@ static void collect_arguments(TextCursor& cursor, Macro* macro) {
 // The macro named by a key of at most 32 characters when it is idle, or
 // null.
 static inline Macro* idle_macro(const char* key, std::size_t length) {
-  Macro* macro = static_cast<Macro*>(*symbol_table.find_slot(key, length));
+  Macro* macro = static_cast<Macro*>(symbol_table.find_node(key, length));
   if (macro == nullptr || macro->argument_slots[0] != nullptr) return nullptr;
   return macro;
 }
