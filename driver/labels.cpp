@@ -223,6 +223,17 @@ static void write_piece(std::string& piece) {
   piece.clear();
 }
 
+// The bytes at which the scan of a line has something to do, beside the
+// prefix's first letter.
+static constexpr struct ScanStops {
+  bool stop[256];
+  constexpr ScanStops() : stop() {
+    stop[0] = true;
+    stop[unsigned{'"'}] = stop[unsigned{'\''}] = true;
+    stop[unsigned{';'}] = stop[unsigned{'\\'}] = true;
+  }
+} scan_stops;
+
 void rename_local_labels(char* line) {
   std::size_t length = 0;
   for (char* cursor = line; *cursor != 0; ++cursor, ++length)
@@ -232,6 +243,16 @@ void rename_local_labels(char* line) {
     return;
   }
   const bool renaming = local_counter != 0 && !local_prefix.empty();
+  // The bytes whose folded case is that of the prefix's first byte: where a
+  // prefix may begin (0 stands for none, since the scan stops there anyway).
+  char first_upper = 0, first_lower = 0;
+  if (renaming) {
+    const unsigned char folded = fold_case(local_prefix[0]);
+    if (fold_case(static_cast<char>(folded)) == folded)
+      first_upper = static_cast<char>(folded);
+    if (folded <= 0xDF && (char_class[folded + 0x20] & CC_LOWER))
+      first_lower = static_cast<char>(folded + 0x20);
+  }
   std::string label;  // formatted when the line first needs it
   bool formatted = false;
   static std::string piece;  // the current piece, renamed
@@ -239,8 +260,12 @@ void rename_local_labels(char* line) {
   bool split = false;        // a backslash has split the line
   const char* run = line;    // start of the bytes not yet in piece
   const char* cursor = line;
-  while (*cursor != 0) {
-    const char c = *cursor;
+  for (;;) {
+    char c = *cursor;
+    while (!scan_stops.stop[static_cast<unsigned char>(c)] &&
+           c != first_upper && c != first_lower)
+      c = *++cursor;
+    if (c == 0) break;
     if (c == '"' || c == '\'') {
       cursor += quoted_length(cursor);
     } else if (c == ';') {
@@ -261,6 +286,11 @@ void rename_local_labels(char* line) {
     } else {
       ++cursor;
     }
+  }
+  // A line left whole goes to the writer as it lies.
+  if (run == line) {
+    if (length > 0) write_output_line(line);
+    return;
   }
   piece.append(run, cursor);
   if (!piece.empty()) write_piece(piece);

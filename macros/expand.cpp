@@ -340,6 +340,43 @@ static inline void push_frame(const TextCursor& frame) {
     push_frame_grown(frame);
 }
 
+// The bytes that the scan copies unexamined wherever they stand: neither
+// word characters nor quotes; as the second byte of a mark pair, control
+// bytes too. (char_class is constant data, ready before this is built.)
+static const struct PlainBytes {
+  bool plain[256];       // standing by themselves
+  bool plain_pair[256];  // after a mark
+  PlainBytes() : plain(), plain_pair() {
+    for (unsigned b = 1; b < 256; ++b) {
+      const bool quote = b == '"' || b == '\'';
+      const bool word = (char_class[b] & CC_IDENT) != 0;
+      plain[b] = b >= 0x20 && !quote && !word;
+      plain_pair[b] = !quote && !word;
+    }
+  }
+} plain_bytes;
+
+// Copies the plain characters that follow in the text at hand, as the
+// cursor would deliver them one by one.
+static inline void copy_plain_run(TextCursor& cursor, Output& output) {
+  const char* p = cursor.position;
+  const bool marks = cursor.resume_at == nullptr;  // argument bytes are bare
+  for (;;) {
+    const unsigned char b = static_cast<unsigned char>(*p);
+    if (plain_bytes.plain[b]) {
+      output.emit(b);
+      ++p;
+    } else if (marks && b == static_cast<unsigned char>(ESCAPE_MARK) &&
+               plain_bytes.plain_pair[static_cast<unsigned char>(p[1])]) {
+      output.emit(static_cast<unsigned char>(p[1]));
+      p += 2;
+    } else {
+      break;
+    }
+    cursor.position = p;
+  }
+}
+
 // Expands the caller's text into output and returns the end of what it
 // produced: each frame is read to its end, a call pushes the frame of its
 // body, and the end of a body makes its macro idle again.
@@ -361,6 +398,7 @@ static char* expand_text(const char* text, Output output) {
     } else if (!is_ident(static_cast<char>(c))) {
       output.emit(c);
       cursor.skip();
+      copy_plain_run(cursor, output);
     } else if (expansion_in_condition && at_defined(cursor.position)) {
       copy_defined(cursor, output);
     } else if (const char* end = whole_word_end(cursor)) {
