@@ -203,18 +203,20 @@ static void remove_comments() {
   *out = 0;
 }
 
-// Puts ESCAPE_MARK before every byte 0x01..0x1F, working from the end so
-// that each byte moves once.
+// Puts ESCAPE_MARK before every byte 0x01..0x1F. The bytes between control
+// bytes move right in runs, from the end, so that each byte moves once.
 static void mark_control_bytes() {
-  std::size_t length = 0, marks = 0;
+  static std::uint16_t controls[RAW_LINE_SIZE];
+  std::size_t count = 0, length = 0;
   for (; raw_line[length] != 0; ++length)
-    if (static_cast<unsigned char>(raw_line[length]) < 0x20) ++marks;
-  if (marks == 0) return;
-  char* out = raw_line + length + marks;
-  *out = 0;
-  for (std::size_t i = length; i-- > 0;) {
-    *--out = raw_line[i];
-    if (static_cast<unsigned char>(raw_line[i]) < 0x20) *--out = ESCAPE_MARK;
+    if (static_cast<unsigned char>(raw_line[length]) < 0x20)
+      controls[count++] = static_cast<std::uint16_t>(length);
+  std::size_t end = length + 1;  // the terminator moves too
+  while (count > 0) {
+    const std::size_t at = controls[--count];
+    std::memmove(raw_line + at + count + 1, raw_line + at, end - at);
+    raw_line[at + count] = ESCAPE_MARK;
+    end = at;
   }
 }
 

@@ -290,6 +290,11 @@ static inline const char* whole_word_end(const TextCursor& cursor) {
   const unsigned char b = static_cast<unsigned char>(*p);
   if (p == cursor.position) return nullptr;  // delivered through a mark
   if (b >= 0x20) return p;
+  // A mark outside an argument delivers the byte after it, which goes on
+  // with the word only when it is a word character itself (or ends the text
+  // when it is the terminator).
+  if (b == static_cast<unsigned char>(ESCAPE_MARK) && cursor.resume_at == nullptr)
+    return is_ident(p[1]) ? nullptr : p;
   // Inside an argument a control byte stands for itself and ends the word,
   // but its end leads back into the body. Elsewhere the end of the text ends
   // the word, while a mark, a reference or a skipped byte may go on with it.
@@ -356,8 +361,9 @@ static const struct PlainBytes {
   }
 } plain_bytes;
 
-// Copies the plain characters that follow in the text at hand, as the
-// cursor would deliver them one by one.
+// Copies what follows in the text at hand as the cursor would deliver it,
+// as long as it needs no decision: plain characters, and whole words of this
+// text that name no idle macro. Stops before anything else.
 static inline void copy_plain_run(TextCursor& cursor, Output& output) {
   const char* p = cursor.position;
   const bool marks = cursor.resume_at == nullptr;  // argument bytes are bare
@@ -370,6 +376,15 @@ static inline void copy_plain_run(TextCursor& cursor, Output& output) {
                plain_bytes.plain_pair[static_cast<unsigned char>(p[1])]) {
       output.emit(static_cast<unsigned char>(p[1]));
       p += 2;
+    } else if (is_ident(static_cast<char>(b))) {
+      cursor.position = p;
+      const char* end = whole_word_end(cursor);
+      if (end == nullptr) return;
+      if (expansion_in_condition && at_defined(p)) return;
+      const auto length = static_cast<std::size_t>(end - p);
+      if (idle_macro(p, length < 32 ? length : 32) != nullptr) return;
+      output.emit_run(p, length);
+      p = end;
     } else {
       break;
     }
@@ -384,6 +399,7 @@ static char* expand_text(const char* text, Output output) {
   TextCursor cursor{text, nullptr, nullptr};
   push_frame(cursor);
   for (;;) {
+    copy_plain_run(cursor, output);
     const unsigned char c = cursor.peek();
     if (c == 0) {
       if (cursor.macro != nullptr) release_macro(cursor.macro);
@@ -398,7 +414,6 @@ static char* expand_text(const char* text, Output output) {
     } else if (!is_ident(static_cast<char>(c))) {
       output.emit(c);
       cursor.skip();
-      copy_plain_run(cursor, output);
     } else if (expansion_in_condition && at_defined(cursor.position)) {
       copy_defined(cursor, output);
     } else if (const char* end = whole_word_end(cursor)) {
