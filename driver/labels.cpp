@@ -223,6 +223,19 @@ static void write_piece(std::string& piece) {
   piece.clear();
 }
 
+// Whether any of the length bytes at text is above 127, eight at a time.
+static bool has_high_byte(const char* text, std::size_t length) {
+  std::uint64_t bits = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= length; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text + i, 8);
+    bits |= word;
+  }
+  for (; i < length; ++i) bits |= static_cast<unsigned char>(text[i]);
+  return (bits & 0x8080808080808080u) != 0;
+}
+
 // The bytes at which the scan of a line has something to do, beside the
 // prefix's first letter.
 static constexpr struct ScanStops {
@@ -235,9 +248,10 @@ static constexpr struct ScanStops {
 } scan_stops;
 
 void rename_local_labels(char* line) {
-  std::size_t length = 0;
-  for (char* cursor = line; *cursor != 0; ++cursor, ++length)
-    if (static_cast<unsigned char>(*cursor) > 127) *cursor = '.';
+  const std::size_t length = std::strlen(line);
+  if (has_high_byte(line, length))
+    for (char* cursor = line; *cursor != 0; ++cursor)
+      if (static_cast<unsigned char>(*cursor) > 127) *cursor = '.';
   if (is_scope_line(line, length)) {
     open_scope();
     return;

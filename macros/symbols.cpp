@@ -82,7 +82,7 @@ void SymbolTree::place_holder(const Holder& entry) {
 }
 
 void SymbolTree::add_holder(SymbolNode* node, SymbolNode** link) {
-  if ((holder_count + 1) * 2 > holders.size()) {
+  if ((holder_count + 1) * 4 > holders.size()) {
     std::vector<Holder> old(holders.size() ? holders.size() * 2 : 64);
     old.swap(holders);
     tags.assign(holders.size(), 0);
