@@ -103,6 +103,13 @@ const std::vector<std::string>& names_table(std::size_t count, bool sorted) {
   return names;
 }
 
+// A lookup benchmark of an empty table would measure nothing.
+bool table_holds(const std::vector<std::string>& names) {
+  for (const std::string& name : names)
+    if (*symbol_table.find_slot(name.c_str()) == nullptr) return false;
+  return true;
+}
+
 // symbol_table as a source with 2,000 macros has it, plus the few that the
 // expansion cases use.
 void expansion_table() {
@@ -178,7 +185,7 @@ BENCHMARK(BM_expand_line)->DenseRange(0, std::size(EXPAND_CASES) - 1);
 static void BM_find_slot_hit(benchmark::State& state) {
   const bool sorted = state.range(1) != 0;
   std::vector<std::string> keys = names_table(state.range(0), sorted);
-  if (*symbol_table.find_slot(keys[0].c_str()) == nullptr) {
+  if (!table_holds(keys)) {
     state.SkipWithError("the names are not in symbol_table");
     return;
   }
@@ -196,7 +203,10 @@ static void BM_find_slot_hit(benchmark::State& state) {
 // run are of this kind.
 static void BM_find_slot_miss(benchmark::State& state) {
   const bool sorted = state.range(1) != 0;
-  names_table(state.range(0), sorted);
+  if (!table_holds(names_table(state.range(0), sorted))) {
+    state.SkipWithError("the names are not in symbol_table");
+    return;
+  }
   std::vector<std::string> keys = {"mov", "ax", "bx", "load", "the", "L1234",
                                    "counter", "dw", "16", "push", "0x1F0"};
   // Lower case keeps these apart from every defined name.
