@@ -203,22 +203,11 @@ static void remove_comments() {
   *out = 0;
 }
 
-// Puts ESCAPE_MARK before every byte 0x01..0x1F. The bytes between control
-// bytes move right in runs, from the end, so that each byte moves once.
-static void mark_control_bytes() {
-  static std::uint16_t controls[RAW_LINE_SIZE];
-  std::size_t count = 0, length = 0;
-  for (; raw_line[length] != 0; ++length)
-    if (static_cast<unsigned char>(raw_line[length]) < 0x20)
-      controls[count++] = static_cast<std::uint16_t>(length);
-  std::size_t end = length + 1;  // the terminator moves too
-  while (count > 0) {
-    const std::size_t at = controls[--count];
-    std::memmove(raw_line + at + count + 1, raw_line + at, end - at);
-    raw_line[at + count] = ESCAPE_MARK;
-    end = at;
-  }
-}
+// Control bytes of raw_line, in order, and the line's length: what
+// scan_line found, for mark_control_bytes.
+static std::uint16_t control_at[LINE_READ_SIZE];
+static std::size_t control_count;
+static std::size_t line_length;
 
 // What a line holds that the cleaning passes act on: comment markers all
 // contain '/', literals begin with a quote, and control bytes get marks.
@@ -233,12 +222,33 @@ static constexpr struct ScanTable {
   }
 } scan_table;
 
+// One pass over raw_line (at most 1023 bytes before comments go): the
+// classes it holds, where its control bytes stand, and its length.
 static std::uint8_t scan_line() {
   std::uint8_t found = 0;
-  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(raw_line);
-       *p != 0; ++p)
-    found |= scan_table.bits[*p];
+  control_count = 0;
+  std::size_t i = 0;
+  for (; raw_line[i] != 0; ++i) {
+    const std::uint8_t bits = scan_table.bits[static_cast<unsigned char>(raw_line[i])];
+    if (bits == 0) continue;
+    found |= bits;
+    if (bits == SCAN_CONTROL) control_at[control_count++] = static_cast<std::uint16_t>(i);
+  }
+  line_length = i;
   return found;
+}
+
+// Puts ESCAPE_MARK before every control byte that scan_line found. The bytes
+// between them move right in runs, from the end, so that each moves once.
+static void mark_control_bytes() {
+  std::size_t count = control_count;
+  std::size_t end = line_length + 1;  // the terminator moves too
+  while (count > 0) {
+    const std::size_t at = control_at[--count];
+    std::memmove(raw_line + at + count + 1, raw_line + at, end - at);
+    raw_line[at + count] = ESCAPE_MARK;
+    end = at;
+  }
 }
 
 std::uint16_t read_source_line() {
@@ -248,8 +258,11 @@ std::uint16_t read_source_line() {
     return 1;
   }
   std::uint16_t result = join_physical_lines();
-  const std::uint8_t found = scan_line();
-  if (comment_depth > 0 || (found & SCAN_COMMENT_OR_QUOTE)) remove_comments();
+  std::uint8_t found = scan_line();
+  if (comment_depth > 0 || (found & SCAN_COMMENT_OR_QUOTE)) {
+    remove_comments();
+    if (found & SCAN_CONTROL) found = scan_line();
+  }
   if (result == 1 && text_file_error(current_input) == 0 && comment_depth > 0)
     report(SEV_WARNING, "Unexpected EOF in comment");
   if (found & SCAN_CONTROL) mark_control_bytes();
