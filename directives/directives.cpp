@@ -21,6 +21,10 @@
 CondState cond_state = COND_NONE;      // the innermost conditional
 CondState cond_stack[COND_STACK_SIZE];  // the enclosing ones
 std::uint8_t cond_depth = 0;           // entries of cond_stack in use
+// Set once the end of input has been met and reported: later calls (a
+// conversion block that ran to the end, then the main loop) meet it again
+// without reading or reporting anything.
+static bool input_ended = false;
 
 constexpr std::uint16_t OPERAND_SIZE = 1024;
 constexpr std::size_t DEFINED_KEY_SIZE = 32;
@@ -216,8 +220,10 @@ static std::uint16_t run_directive(DirectiveWord word, const char* argument) {
 }
 
 std::uint16_t next_logical_line(char* buffer, std::uint16_t size) {
+  if (input_ended) return 1;
   for (;;) {
     if (next_source_line() != 0) {
+      input_ended = true;
       if (cond_state != COND_NONE)
         report(SEV_ERROR, "Unexpected EOF in conditional");
       return 1;
@@ -237,7 +243,10 @@ std::uint16_t next_logical_line(char* buffer, std::uint16_t size) {
         w = match_word(word, static_cast<std::size_t>(p - word));
       if (w != WORD_NONE) {
         skip_blanks(p);
-        if (run_directive(w, p) != 0) return 1;
+        if (run_directive(w, p) != 0) {
+          input_ended = true;
+          return 1;
+        }
         continue;
       }
     }
@@ -250,4 +259,5 @@ std::uint16_t next_logical_line(char* buffer, std::uint16_t size) {
 void reset_directives() {
   cond_state = COND_NONE;
   cond_depth = 0;
+  input_ended = false;
 }
