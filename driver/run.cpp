@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "directives/directives.h"
@@ -88,15 +89,16 @@ static void scan_arguments(int argc, char** argv) {
 // Reads a conversion block's output back into expanded_line, 1023 bytes at
 // most a piece, and writes it as ordinary lines.
 static void copy_block_output(const std::string& name) {
-  TextFile* file = open_text_file(name.c_str());
+  std::unique_ptr<TextFile, void (*)(TextFile*)> file(
+      open_text_file(name.c_str()), close_text_file);
   if (file == nullptr) report(SEV_FATAL, "Can't open temporary file");
-  while (read_text_line(file, expanded_line, EXPANDED_LINE_SIZE) != 0) {
+  while (read_text_line(file.get(), expanded_line, EXPANDED_LINE_SIZE) != 0) {
     std::size_t length = std::strlen(expanded_line);
     if (length == 0) continue;
     if (expanded_line[length - 1] == '\n') expanded_line[length - 1] = 0;
     rename_local_labels(expanded_line);
   }
-  close_text_file(file);
+  file.reset();
   std::remove(name.c_str());
 }
 
