@@ -18,9 +18,9 @@
 #include "macros/expand.h"
 #include "macros/symbols.h"
 
-CondState cond_state = COND_NONE;      // the innermost conditional
+CondState cond_state = COND_NONE;       // the innermost conditional
 CondState cond_stack[COND_STACK_SIZE];  // the enclosing ones
-std::uint8_t cond_depth = 0;           // entries of cond_stack in use
+std::uint8_t cond_depth = 0;            // entries of cond_stack in use
 // Set once the end of input has been met and reported: later calls (a
 // conversion block that ran to the end, then the main loop) meet it again
 // without reading or reporting anything.
@@ -33,14 +33,24 @@ static bool section_active() { return (cond_state & 3) != 0; }
 
 // The words of a directive line, matched in this order.
 enum DirectiveWord {
-  WORD_IF, WORD_IFDEF, WORD_IFNDEF, WORD_ELIF, WORD_ELSE, WORD_ENDIF,
-  WORD_DEFINE, WORD_UNDEF, WORD_INCLUDE, WORD_PRAGMA, WORD_ERROR, WORD_LINE,
+  WORD_IF,
+  WORD_IFDEF,
+  WORD_IFNDEF,
+  WORD_ELIF,
+  WORD_ELSE,
+  WORD_ENDIF,
+  WORD_DEFINE,
+  WORD_UNDEF,
+  WORD_INCLUDE,
+  WORD_PRAGMA,
+  WORD_ERROR,
+  WORD_LINE,
   WORD_NONE,
 };
 
 static DirectiveWord match_word(const char* word, std::size_t length) {
   static const char* const words[] = {
-      "if", "ifdef", "ifndef", "elif", "else", "endif",
+      "if",     "ifdef", "ifndef",  "elif",   "else",  "endif",
       "define", "undef", "include", "pragma", "error", "line",
   };
   for (int i = 0; i < WORD_NONE; ++i)
@@ -208,13 +218,26 @@ static std::uint16_t run_directive(DirectiveWord word, const char* argument) {
   }
   if (!section_active()) return 0;
   switch (word) {
-    case WORD_DEFINE: define_macro(argument); break;
-    case WORD_UNDEF: undefine_macro(argument); break;
-    case WORD_INCLUDE: open_include(argument); break;
-    case WORD_PRAGMA: do_pragma(argument); break;
-    case WORD_ERROR: do_error(argument); break;
-    case WORD_LINE: do_line(argument); break;
-    default: break;
+    case WORD_DEFINE:
+      define_macro(argument);
+      break;
+    case WORD_UNDEF:
+      undefine_macro(argument);
+      break;
+    case WORD_INCLUDE:
+      open_include(argument);
+      break;
+    case WORD_PRAGMA:
+      do_pragma(argument);
+      break;
+    case WORD_ERROR:
+      do_error(argument);
+      break;
+    case WORD_LINE:
+      do_line(argument);
+      break;
+    default:
+      break;
   }
   return 0;
 }

@@ -20,8 +20,8 @@
 #include "driver/run.h"
 #include "input/reader.h"
 
-static std::string temp_directory;   // made once per run, on first use
-static unsigned temp_serial = 0;     // makes each name in it new
+static std::string temp_directory;  // made once per run, on first use
+static unsigned temp_serial = 0;    // makes each name in it new
 
 constexpr std::size_t COPY_PIECE_SIZE = 1024;
 
@@ -72,19 +72,27 @@ static bool starts_with_ignoring_case(const char* text, const char* word) {
 // A name goes into the shell's command line as it is when it holds nothing
 // the shell would read; otherwise (a TMPDIR with blanks or quotes) quoted.
 static std::string shell_word(const std::string& name) {
-  if (name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
-                             "0123456789_./+-,:@%") == std::string::npos)
+  if (name.find_first_not_of(
+          "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+          "0123456789_./+-,:@%") == std::string::npos)
     return name;
   std::string quoted = "'";
-  for (char c : name) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  for (char c : name)
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return quoted + "'";
 }
 
 static std::string build_command(const std::string& text,
                                  const std::string& input_name,
                                  const std::string& output_name) {
-  static const struct { const char* word; bool input; } placeholders[] = {
-      {"<in>", true}, {"<out>", false}, {"<input>", true}, {"<output>", false},
+  static const struct {
+    const char* word;
+    bool input;
+  } placeholders[] = {
+      {"<in>", true},
+      {"<out>", false},
+      {"<input>", true},
+      {"<output>", false},
   };
   std::string command;
   bool placed = false;
@@ -133,16 +141,18 @@ namespace {
 // blocks included, are read and go nowhere, and nothing runs.
 struct Block {
   bool dropped = false;
-  std::string command;       // for the interpreter, placeholders replaced
-  std::string output_name;   // receives the command's output
-  std::string input_name;    // receives the block's lines
+  std::string command;      // for the interpreter, placeholders replaced
+  std::string output_name;  // receives the command's output
+  std::string input_name;   // receives the block's lines
   std::FILE* input = nullptr;
 
   Block() = default;
   Block(Block&& other) noexcept
-      : dropped(other.dropped), command(std::move(other.command)),
+      : dropped(other.dropped),
+        command(std::move(other.command)),
         output_name(std::move(other.output_name)),
-        input_name(std::move(other.input_name)), input(other.input) {
+        input_name(std::move(other.input_name)),
+        input(other.input) {
     other.input = nullptr;
   }
   Block(const Block&) = delete;
@@ -199,8 +209,8 @@ static std::string finish_block(Block& block) {
   if (!written)
     report(SEV_FATAL, "Can't write file %s", block.input_name.c_str());
   std::string why;
-  if (command_runner(block.command, block.input_name, block.output_name,
-                     why) != 0)
+  if (command_runner(block.command, block.input_name, block.output_name, why) !=
+      0)
     report(SEV_FATAL, "Can't execute: %s", why.c_str());
   std::remove(block.input_name.c_str());
   return block.output_name;
@@ -231,7 +241,8 @@ std::optional<std::string> run_conversion_block(char* line) {
     // is, innermost first.
     Block block = std::move(blocks.back());
     blocks.pop_back();
-    const std::string output = block.dropped ? std::string() : finish_block(block);
+    const std::string output =
+        block.dropped ? std::string() : finish_block(block);
     if (blocks.empty()) return output;
     if (!output.empty()) copy_file_into(output, blocks.back().input);
   }

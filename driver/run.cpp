@@ -19,12 +19,12 @@
 #include "macros/expand.h"
 #include "macros/symbols.h"
 
-std::FILE* output_file = nullptr;   // receives every output line
-const char* output_name = "stdout"; // its name in diagnostics
-std::uint16_t label_mode = 0;       // number of -g options
-std::uint16_t mark_mode = 0;        // 0, 1 (-m) or 2 (-M)
-bool quiet = false;                 // no progress, summary or echo
-const char* include_path = nullptr; // the -i list
+std::FILE* output_file = nullptr;        // receives every output line
+const char* output_name = "stdout";      // its name in diagnostics
+std::uint16_t label_mode = 0;            // number of -g options
+std::uint16_t mark_mode = 0;             // 0, 1 (-m) or 2 (-M)
+bool quiet = false;                      // no progress, summary or echo
+const char* include_path = nullptr;      // the -i list
 char expanded_line[EXPANDED_LINE_SIZE];  // the logical line at hand
 
 static const char* input_name = nullptr;  // points into the argument
@@ -48,19 +48,37 @@ static const char usage_text[] =
 constexpr std::size_t OUTPUT_BUFFER_SIZE = 1 << 16;
 
 void check_output() {
-  if (std::ferror(output_file)) report(SEV_FATAL, "Can't write file %s", output_name);
+  if (std::ferror(output_file))
+    report(SEV_FATAL, "Can't write file %s", output_name);
 }
 
 static void scan_option(const char* argument) {
   const char* value = argument[1] ? argument + 2 : argument + 1;
   switch (argument[1]) {
-    case 'd': case 'D': define_from_option(value); break;
-    case 'g': case 'G': ++label_mode; break;
-    case 'h': case 'H': quiet = true; break;
-    case 'i': case 'I': include_path = value; break;
-    case 'm': mark_mode = 1; break;
-    case 'M': mark_mode = 2; break;
-    default: break;  // unknown options are skipped without a message
+    case 'd':
+    case 'D':
+      define_from_option(value);
+      break;
+    case 'g':
+    case 'G':
+      ++label_mode;
+      break;
+    case 'h':
+    case 'H':
+      quiet = true;
+      break;
+    case 'i':
+    case 'I':
+      include_path = value;
+      break;
+    case 'm':
+      mark_mode = 1;
+      break;
+    case 'M':
+      mark_mode = 2;
+      break;
+    default:
+      break;  // unknown options are skipped without a message
   }
 }
 
@@ -104,7 +122,8 @@ static void copy_block_output(const std::string& name) {
 
 static void main_loop() {
   while (next_logical_line(expanded_line, EXPANDED_LINE_SIZE) == 0) {
-    if (current_line == 1 && std::strncmp(expanded_line, "@ME.FORMAT", 10) == 0) {
+    if (current_line == 1 &&
+        std::strncmp(expanded_line, "@ME.FORMAT", 10) == 0) {
       line_bias_slot() = 1;
       continue;
     }

@@ -60,7 +60,7 @@ struct Output {
 
 }  // namespace
 
-static bool expansion_in_condition;    // "defined NAME" passes unexpanded
+static bool expansion_in_condition;  // "defined NAME" passes unexpanded
 // The frames being expanded, outermost first: the caller's text, then one
 // per macro call. The top frame's position is kept in a local while it is
 // read; only the macros of the frames are needed to release them.
@@ -126,8 +126,8 @@ static std::size_t literal_length(TextCursor cursor) {
 // Frees the argument texts of a macro whose expansion has ended and makes
 // it idle. Slots are cleared too, so that no slot keeps a freed text.
 static void release_macro(Macro* macro) {
-  const std::int16_t slots = macro->parameter_count > 1
-                                 ? macro->parameter_count : 1;
+  const std::int16_t slots =
+      macro->parameter_count > 1 ? macro->parameter_count : 1;
   for (std::int16_t i = 0; i < slots; ++i) {
     const char* text = macro->argument_slots[i];
     if (text != nullptr && text != empty_text)
@@ -293,7 +293,8 @@ static inline const char* whole_word_end(const TextCursor& cursor) {
   // A mark outside an argument delivers the byte after it, which goes on
   // with the word only when it is a word character itself (or ends the text
   // when it is the terminator).
-  if (b == static_cast<unsigned char>(ESCAPE_MARK) && cursor.resume_at == nullptr)
+  if (b == static_cast<unsigned char>(ESCAPE_MARK) &&
+      cursor.resume_at == nullptr)
     return is_ident(p[1]) ? nullptr : p;
   // Inside an argument a control byte stands for itself and ends the word,
   // but its end leads back into the body. Elsewhere the end of the text ends
@@ -448,8 +449,8 @@ std::uint16_t expand_line(char* dest, std::uint16_t capacity,
   expansion_in_condition = in_condition != 0;
   char* end;
   try {
-    end = expand_text(source, Output{dest, static_cast<std::uint16_t>(
-                                               capacity - 1)});
+    end = expand_text(source,
+                      Output{dest, static_cast<std::uint16_t>(capacity - 1)});
   } catch (const ExpansionFull&) {
     dest[capacity - 1] = 0;  // the output is full exactly when it aborts
     release_stack();

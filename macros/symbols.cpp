@@ -89,7 +89,8 @@ void SymbolTree::add_holder(SymbolNode* node, SymbolNode** link) {
     for (const Holder& entry : old)
       if (entry.node != nullptr) place_holder(entry);
   }
-  place_holder(Holder{node, link, hash_name(node->name, std::strlen(node->name))});
+  place_holder(
+      Holder{node, link, hash_name(node->name, std::strlen(node->name))});
   ++holder_count;
 }
 
@@ -100,14 +101,14 @@ static std::size_t name_length(const SymbolNode* node) {
 void SymbolTree::set_holder(SymbolNode* node, SymbolNode** link) {
   if (node == nullptr) return;
   const std::size_t length = name_length(node);
-  holders[find_holder(node->name, length, hash_name(node->name, length))]
-      .link = link;
+  holders[find_holder(node->name, length, hash_name(node->name, length))].link =
+      link;
 }
 
 void SymbolTree::remove_holder(SymbolNode* node) {
   const std::size_t length = name_length(node);
-  std::size_t hole = find_holder(node->name, length,
-                                 hash_name(node->name, length));
+  std::size_t hole =
+      find_holder(node->name, length, hash_name(node->name, length));
   const std::size_t mask = holders.size() - 1;
   // Backward shift: later entries of the probe run move into the hole, so
   // that no probe stops early at it.
@@ -237,8 +238,8 @@ void SymbolNode::link_node(bool replace) {
   entry.mapped() = this;
   tree->names.insert(std::move(entry));
   const std::size_t length = name_length(this);
-  tree->holders[tree->find_holder(name, length, hash_name(name, length))]
-      .node = this;
+  tree->holders[tree->find_holder(name, length, hash_name(name, length))].node =
+      this;
   tree->set_holder(left, &left);
   tree->set_holder(right, &right);
   old->left = NOT_LINKED;

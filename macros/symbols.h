@@ -5,7 +5,6 @@
 #define RIX_MACROS_SYMBOLS_H
 
 #include <cstddef>
-#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string_view>
