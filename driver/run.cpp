@@ -192,6 +192,7 @@ static void reset_run_state() {
   reset_reader();
   reset_directives();
   reset_labels();
+  reset_conversion();
 }
 
 int run(int argc, char** argv) {
