@@ -1,0 +1,148 @@
+// fuzz/fuzz_rix.cpp: libFuzzer target that runs all of rix on arbitrary bytes.
+// The bytes are the main source; their lines from the second on are also an
+// include file, the first line alone another, and the words of the last line
+// -d texts. Conversion commands never reach a shell: a stand-in copies the
+// block's lines to its output.
+#include <fcntl.h>
+#include <ftw.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "driver/conversion.h"
+#include "driver/run.h"
+
+static std::string work_directory;  // private to this process
+static std::string temp_directory;  // $TMPDIR for the conversion blocks
+
+// Copies the block's lines to its output, as `cat` would. A command that
+// begins with '!' fails, so that the failure path is fuzzed as well.
+static int copy_input_to_output(const std::string& command,
+                                const std::string& input_name,
+                                const std::string& output_name,
+                                std::string& why) {
+  if (!command.empty() && command[0] == '!') {
+    why = "exit status 1";
+    return 1;
+  }
+  std::FILE* in = std::fopen(input_name.c_str(), "rb");
+  std::FILE* out = std::fopen(output_name.c_str(), "wb");
+  bool sound = in != nullptr && out != nullptr;
+  char piece[4096];
+  while (sound) {
+    std::size_t n = std::fread(piece, 1, sizeof piece, in);
+    if (n == 0) break;
+    sound = std::fwrite(piece, 1, n, out) == n;
+  }
+  if (in != nullptr) std::fclose(in);
+  if (out != nullptr && std::fclose(out) != 0) sound = false;
+  if (!sound) why = "stand-in copy failed";
+  return sound ? 0 : 1;
+}
+
+static void write_file(const std::string& name, const std::uint8_t* data,
+                       std::size_t size) {
+  std::FILE* file = std::fopen(name.c_str(), "wb");
+  if (file == nullptr) std::abort();
+  if (size != 0 && std::fwrite(data, 1, size, file) != size) std::abort();
+  if (std::fclose(file) != 0) std::abort();
+}
+
+static int remove_entry(const char* path, const struct stat*, int, struct FTW*) {
+  std::remove(path);
+  return 0;
+}
+
+// Empties the temporary directory: a fatal diagnostic leaves a block's files.
+static void clear_temp_directory() {
+  remove_temp_directory();
+  nftw(temp_directory.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS);
+  if (mkdir(temp_directory.c_str(), 0700) != 0) std::abort();
+}
+
+static void remove_work_directory() {
+  nftw(work_directory.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern = std::string(base && *base ? base : "/tmp") +
+                        "/rix-fuzz.XXXXXX";
+  if (mkdtemp(&pattern[0]) == nullptr) std::abort();
+  work_directory = pattern;
+  temp_directory = work_directory + "/tmp";
+  if (mkdir(temp_directory.c_str(), 0700) != 0) std::abort();
+  setenv("TMPDIR", temp_directory.c_str(), 1);
+  std::atexit(remove_work_directory);
+  command_runner = copy_input_to_output;
+  // rix writes its diagnostics, and without an output file its text, to
+  // standard output; libFuzzer reports on standard error.
+  if (std::getenv("RIX_FUZZ_SHOW_OUTPUT") == nullptr) {
+    int null_fd = open("/dev/null", O_WRONLY);
+    if (null_fd < 0 || dup2(null_fd, STDOUT_FILENO) < 0) std::abort();
+    close(null_fd);
+  }
+  return 0;
+}
+
+// The option sets: chosen by the input's size, so that no byte of the
+// source is spent on them.
+static const char* const option_sets[][3] = {
+    {nullptr}, {"-g", nullptr}, {"-g", "-g", nullptr}, {"-m", nullptr},
+    {"-M", nullptr},
+};
+constexpr std::size_t OPTION_SET_COUNT = sizeof option_sets / sizeof option_sets[0];
+constexpr std::size_t MAX_DEFINE_OPTIONS = 4;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string main_name = work_directory + "/main.asm";
+  const std::string output = work_directory + "/out.asm";
+  write_file(main_name, data, size);
+  const std::uint8_t* end = data + size;
+  const std::uint8_t* first_end =
+      static_cast<const std::uint8_t*>(std::memchr(data, '\n', size));
+  if (first_end == nullptr) first_end = end;
+  write_file(work_directory + "/a.inc", first_end + (first_end < end),
+             static_cast<std::size_t>(end - first_end - (first_end < end)));
+  write_file(work_directory + "/b.inc", data,
+             static_cast<std::size_t>(first_end - data));
+
+  std::vector<std::string> arguments = {"rix", main_name};
+  if ((size / OPTION_SET_COUNT) % 2 == 0) arguments.push_back(output);
+  for (const char* const* o = option_sets[size % OPTION_SET_COUNT]; *o; ++o)
+    arguments.push_back(*o);
+  arguments.push_back("-i" + work_directory);
+  // The words of the last line: a '\n' or NUL could not stand in argv.
+  const std::uint8_t* last = end;
+  while (last > data && last[-1] == '\n') --last;
+  const std::uint8_t* last_start = last;
+  while (last_start > data && last_start[-1] != '\n') --last_start;
+  std::string word;
+  std::size_t defines = 0;
+  for (const std::uint8_t* p = last_start; p <= last; ++p) {
+    if (p == last || *p == ' ' || *p == 0) {
+      if (!word.empty() && defines < MAX_DEFINE_OPTIONS) {
+        arguments.push_back("-d" + word);
+        ++defines;
+      }
+      word.clear();
+    } else {
+      word += static_cast<char>(*p);
+    }
+  }
+
+  std::vector<char*> argv;
+  for (std::string& a : arguments) argv.push_back(&a[0]);
+  argv.push_back(nullptr);
+  run(static_cast<int>(argv.size() - 1), argv.data());
+  std::fflush(stdout);
+  clear_temp_directory();
+  std::remove(output.c_str());
+  return 0;
+}
