@@ -218,6 +218,27 @@ static void mark_control_bytes() {
   }
 }
 
+// What a line holds that the cleaning passes act on: comment markers all
+// contain '/', literals begin with a quote, and control bytes get marks.
+enum : std::uint8_t { SCAN_COMMENT_OR_QUOTE = 1, SCAN_CONTROL = 2 };
+
+static constexpr struct ScanTable {
+  std::uint8_t bits[256];
+  constexpr ScanTable() : bits() {
+    for (int b = 1; b < 0x20; ++b) bits[b] = SCAN_CONTROL;
+    bits[unsigned{'/'}] = bits[unsigned{'"'}] = bits[unsigned{'\''}] =
+        SCAN_COMMENT_OR_QUOTE;
+  }
+} scan_table;
+
+static std::uint8_t scan_line() {
+  std::uint8_t found = 0;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(raw_line);
+       *p != 0; ++p)
+    found |= scan_table.bits[*p];
+  return found;
+}
+
 std::uint16_t read_source_line() {
   raw_line[0] = 0;
   if (text_file_at_end(current_input)) {
@@ -225,10 +246,11 @@ std::uint16_t read_source_line() {
     return 1;
   }
   std::uint16_t result = join_physical_lines();
-  remove_comments();
+  const std::uint8_t found = scan_line();
+  if (comment_depth > 0 || (found & SCAN_COMMENT_OR_QUOTE)) remove_comments();
   if (result == 1 && text_file_error(current_input) == 0 && comment_depth > 0)
     report(SEV_WARNING, "Unexpected EOF in comment");
-  mark_control_bytes();
+  if (found & SCAN_CONTROL) mark_control_bytes();
   return result;
 }
 

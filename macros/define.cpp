@@ -1,7 +1,204 @@
-// macros/define.cpp: stub.
+// macros/define.cpp: turns "#define" and -d texts into stored macros. The body
+// is encoded once here (parameters as reference bytes, blank runs as one
+// space, "##" pasted), so expansion only copies bytes and puts arguments in.
 #include "macros/define.h"
-Macro::Macro(char* n, std::int16_t count) : SymbolNode(&symbol_table, n), parameter_count(count), argument_slots(nullptr) {}
-Macro::~Macro() {}
-void define_macro(const char*) {}
-void define_from_option(const char*) {}
-void enter_macro(Macro*) {}
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "driver/chars.h"
+#include "driver/diag.h"
+#include "input/reader.h"
+
+// Releases a temporary text when a fatal report unwinds past it.
+namespace {
+struct FreeOnExit {
+  char* text;
+  ~FreeOnExit() { std::free(text); }
+};
+}  // namespace
+
+static char* allocate_text(std::size_t size) {
+  return check_alloc(static_cast<char*>(std::malloc(size)));
+}
+
+// The end of the quoted literal at text, by the rule of quoted_length (a
+// quote right after a backslash does not close it; an unclosed literal runs
+// to the end), counted without its 16-bit limit: a -d text may hold a
+// longer literal.
+static const char* literal_end(const char* text) {
+  const char quote = text[0];
+  const char* p = text + 1;
+  for (; *p != 0; ++p)
+    if (*p == quote && p[-1] != '\\') return p + 1;
+  return p;
+}
+
+static bool is_control(char c) {
+  const unsigned char b = static_cast<unsigned char>(c);
+  return b >= 0x01 && b <= 0x1F;
+}
+
+Macro::Macro(char* macro_name, std::int16_t count)
+    : SymbolNode(&symbol_table, macro_name),
+      parameter_count(count),
+      argument_slots(check_alloc(static_cast<const char**>(
+          std::calloc(count > 1 ? count : 1, sizeof(const char*))))) {}
+
+Macro::~Macro() {
+  std::free(body);
+  std::free(argument_slots);
+}
+
+// Parameter k (from 1) of the definition being parsed whose name is the
+// run [word, word + length), or 0.
+static unsigned parameter_number(const char* const* names, unsigned count,
+                                 const char* word, std::size_t length) {
+  for (unsigned k = 0; k < count; ++k) {
+    if (std::strncmp(names[k], word, length) == 0 && names[k][length] == 0)
+      return k + 1;
+  }
+  return 0;
+}
+
+// Writes the encoded form of text to out and returns the end of what was
+// written; never longer than text.
+static char* encode_body(const char* text, char* out,
+                         const char* const* names, unsigned count) {
+  char* const start = out;
+  const char* p = text;
+  while (*p != 0) {
+    if (*p == '"' || *p == '\'') {
+      const std::size_t n = static_cast<std::size_t>(literal_end(p) - p);
+      std::memcpy(out, p, n);
+      out += n;
+      p += n;
+    } else if (p[0] == '#' && p[1] == '#') {
+      p += 2;
+      skip_blanks(p);
+      while (out > start && out[-1] == ' ') --out;
+    } else if (is_blank(*p)) {
+      skip_blanks(p);
+      if (*p != 0) *out++ = ' ';
+    } else if (!is_ident(*p)) {
+      *out++ = *p++;
+    } else {
+      const char* word = p;
+      while (is_ident(*p)) ++p;
+      const std::size_t length = static_cast<std::size_t>(p - word);
+      if (unsigned k = parameter_number(names, count, word, length)) {
+        *out++ = static_cast<char>(k);
+      } else {
+        std::memcpy(out, word, length);
+        out += length;
+      }
+    }
+  }
+  return out;
+}
+
+void define_macro(const char* text) {
+  std::size_t name_length = 0;
+  while (is_ident(text[name_length])) ++name_length;
+  char* name = allocate_text(name_length + 1);
+  std::memcpy(name, text, name_length);
+  name[name_length] = 0;
+
+  const char* rest = text + name_length;
+  std::size_t count = 0;
+  const char* close = nullptr;
+  if (*rest == '(') {
+    count = 1;
+    for (close = rest + 1; *close != 0 && *close != ')'; ++close)
+      if (*close == ',') ++count;
+    if (*close == 0) {
+      report(SEV_ERROR, ") expected");
+      std::free(name);
+      return;
+    }
+    // References 0x1F and 0x20 would read back as ESCAPE_MARK and a blank.
+    if (count > static_cast<std::size_t>(MAX_PARAMETERS)) {
+      report(SEV_ERROR, "Too many parameters in macro '%s'", name);
+      std::free(name);
+      return;
+    }
+  }
+
+  Macro* macro = check_alloc(
+      new (std::nothrow) Macro(name, static_cast<std::int16_t>(count)));
+  const char* parameter_names[MAX_PARAMETERS];
+  FreeOnExit name_buffer{nullptr};
+  if (close != nullptr) {
+    name_buffer.text = allocate_text(static_cast<std::size_t>(close - rest));
+    char* out = name_buffer.text;
+    parameter_names[0] = out;
+    unsigned entries = 1;
+    for (const char* p = rest + 1; p <= close; ++p) {
+      if (is_blank(*p)) continue;
+      if (*p == ',' || *p == ')') {
+        *out++ = 0;
+        if (*p == ',') parameter_names[entries++] = out;
+      } else {
+        *out++ = *p;
+      }
+    }
+    rest = close + 1;
+  }
+
+  skip_blanks(rest);
+  char* body = allocate_text(std::strlen(rest) + 1);
+  char* end = encode_body(rest, body, parameter_names,
+                          static_cast<unsigned>(count));
+  *end = 0;
+  macro->body = check_alloc(static_cast<char*>(
+      std::realloc(body, static_cast<std::size_t>(end - body) + 1)));
+  enter_macro(macro);
+}
+
+void enter_macro(Macro* macro) {
+  if (macro->left != NOT_LINKED) return;
+  Macro* old = static_cast<Macro*>(*symbol_table.find_slot(macro->name));
+  if (old == nullptr) {
+    macro->link_node(false);
+    return;
+  }
+  if (old->parameter_count == macro->parameter_count &&
+      std::strcmp(old->body, macro->body) == 0) {
+    delete macro;
+    return;
+  }
+  macro->link_node(true);
+  report(SEV_WARNING, "Redefinition of '%s' is not identical", macro->name);
+}
+
+void define_from_option(const char* argument) {
+  // Marks control bytes as the source reader does, so that a raw byte of
+  // the option is never read back as a parameter reference. Blanks outside
+  // literals stay bare and act as blanks; inside a literal, which the body
+  // keeps unchanged, they are marked too, or "-dN='a<tab>b'" would lose its
+  // tab.
+  FreeOnExit copy{allocate_text(2 * std::strlen(argument) + 1)};
+  char* out = copy.text;
+  for (const char* p = argument; *p != 0;) {
+    if (*p == '"' || *p == '\'') {
+      for (const char* end = literal_end(p); p < end; ++p) {
+        if (is_control(*p)) *out++ = ESCAPE_MARK;
+        *out++ = *p;
+      }
+      continue;
+    }
+    if (is_control(*p) && !is_blank(*p)) *out++ = ESCAPE_MARK;
+    *out++ = *p++;
+  }
+  *out = 0;
+
+  char* equals = std::strchr(copy.text, '=');
+  if (equals != nullptr) {
+    char* name_end = copy.text;
+    while (is_ident(*name_end)) ++name_end;
+    if (equals == name_end || (equals > copy.text && equals[-1] == ')'))
+      *equals = ' ';
+  }
+  define_macro(copy.text);
+}

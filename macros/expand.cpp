@@ -1,12 +1,420 @@
-// macros/expand.cpp: stub.
+// macros/expand.cpp: macro expansion straight into the caller's buffer. A
+// call is expanded by reading the macro's body with the call's arguments put
+// in at its references. Nested calls are frames on an explicit stack, not on
+// the machine stack, so a chain of any depth expands.
 #include "macros/expand.h"
+
+#include <cstdlib>
 #include <cstring>
+#include <new>
+#include <vector>
+
+#include "driver/chars.h"
+#include "driver/diag.h"
+#include "input/reader.h"
+#include "macros/define.h"
+#include "macros/symbols.h"
+
 const char empty_text[1] = "";
-std::uint16_t expand_line(char* dest, std::uint16_t capacity, const char* source, std::uint16_t) {
-  std::size_t n = 0;
-  for (const char* p = source; *p && n + 1 < capacity; ++p)
-    if (*p != '\x1F') dest[n++] = *p;
-  dest[n] = 0;
+
+namespace {
+
+// The reading position over one text with argument substitution: inside an
+// argument text, resume_at is where the body goes on.
+struct TextCursor {
+  const char* position;
+  const char* resume_at;
+  Macro* macro;  // whose body is read, or null for the caller's text
+
+  unsigned char peek();
+  unsigned char advance();
+  // Moves past the character that peek() has just returned (not 0).
+  void skip();
+};
+
+// Thrown by emit when the output is full; caught by expand_line.
+struct ExpansionFull {};
+
+// Where produced characters go. A local of the scan, so that it stays in
+// registers: a global would be reloaded after every stored character, which
+// might alias it.
+struct Output {
+  char* expansion_out;           // where the next character goes
+  std::uint16_t expansion_room;  // characters that may still be produced
+
+  void emit(unsigned char c) {
+    if (expansion_room == 0) throw ExpansionFull{};
+    --expansion_room;
+    *expansion_out++ = static_cast<char>(c);
+  }
+  // Emits n characters; as many as fit before an abort.
+  void emit_run(const char* text, std::size_t n) {
+    const bool fits = n <= expansion_room;
+    if (!fits) n = expansion_room;
+    std::memcpy(expansion_out, text, n);
+    expansion_out += n;
+    expansion_room = static_cast<std::uint16_t>(expansion_room - n);
+    if (!fits) throw ExpansionFull{};
+  }
+};
+
+}  // namespace
+
+static bool expansion_in_condition;    // "defined NAME" passes unexpanded
+// The frames being expanded, outermost first: the caller's text, then one
+// per macro call. The top frame's position is kept in a local while it is
+// read; only the macros of the frames are needed to release them.
+static std::vector<TextCursor> expansion_stack;
+// Collects one argument; it keeps its size from call to call.
+static char* argument_buffer;
+static std::size_t argument_capacity;
+
+inline unsigned char TextCursor::peek() {
+  for (;;) {
+    const unsigned char b = static_cast<unsigned char>(*position);
+    if (b >= 0x20) return b;
+    if (b == 0) {
+      if (resume_at == nullptr) return 0;
+      position = resume_at;
+      resume_at = nullptr;
+      continue;
+    }
+    if (resume_at != nullptr) return b;  // argument bytes stand for themselves
+    if (b == static_cast<unsigned char>(ESCAPE_MARK))
+      return static_cast<unsigned char>(position[1]);
+    // A reference beyond the parameters (a raw control byte of a body)
+    // produces nothing, like an unmarked control byte of the caller's text.
+    if (macro != nullptr && b <= macro->parameter_count) {
+      const char* argument = macro->argument_slots[b - 1];
+      if (argument[0] != 0) {
+        resume_at = position + 1;
+        position = argument;
+        return static_cast<unsigned char>(argument[0]);
+      }
+    }
+    ++position;
+  }
+}
+
+inline void TextCursor::skip() {
+  position += (resume_at == nullptr && *position == ESCAPE_MARK) ? 2 : 1;
+}
+
+inline unsigned char TextCursor::advance() {
+  const unsigned char c = peek();
+  if (c != 0) skip();
+  return c;
+}
+
+// Characters of the quoted literal whose opening quote is the cursor's next
+// character, both quotes included, by the rule of quoted_length applied to
+// what the cursor delivers. Not 16-bit: a literal inside a long argument
+// may be longer.
+static std::size_t literal_length(TextCursor cursor) {
+  const unsigned char quote = cursor.advance();
+  unsigned char before = quote;
+  std::size_t n = 1;
+  for (;;) {
+    const unsigned char c = cursor.advance();
+    if (c == 0) return n;
+    ++n;
+    if (c == quote && before != '\\') return n;
+    before = c;
+  }
+}
+
+// Frees the argument texts of a macro whose expansion has ended and makes
+// it idle. Slots are cleared too, so that no slot keeps a freed text.
+static void release_macro(Macro* macro) {
+  const std::int16_t slots = macro->parameter_count > 1
+                                 ? macro->parameter_count : 1;
+  for (std::int16_t i = 0; i < slots; ++i) {
+    const char* text = macro->argument_slots[i];
+    if (text != nullptr && text != empty_text)
+      std::free(const_cast<char*>(text));
+    macro->argument_slots[i] = nullptr;
+  }
+}
+
+// Releases every macro on the stack, innermost first.
+static void release_stack() {
+  while (!expansion_stack.empty()) {
+    if (Macro* macro = expansion_stack.back().macro) release_macro(macro);
+    expansion_stack.pop_back();
+  }
+}
+
+static void grow_argument_buffer() {
+  const std::size_t size = argument_capacity ? 2 * argument_capacity : 1024;
+  argument_buffer =
+      check_alloc(static_cast<char*>(std::realloc(argument_buffer, size)));
+  argument_capacity = size;
+}
+
+static inline void store_argument_char(std::size_t& length, unsigned char c) {
+  if (length + 1 >= argument_capacity) grow_argument_buffer();
+  argument_buffer[length++] = static_cast<char>(c);
+}
+
+// True for the bytes that stand for themselves wherever the cursor meets
+// them (0x20 and up) and mean nothing to the argument scan.
+static inline bool is_plain_argument_byte(char c) {
+  const unsigned char b = static_cast<unsigned char>(c);
+  return b >= 0x20 && b != '"' && b != '\'' && b != '(' && b != ')' &&
+         b != '[' && b != ']' && b != '{' && b != '}' && b != ',';
+}
+
+// Reads one argument, from the character after the '(' or ',' that starts
+// it to the ',' or ')' that ends it (not consumed), into argument_buffer;
+// returns its length.
+static std::size_t collect_argument(TextCursor& cursor) {
+  std::size_t length = 0;
+  std::size_t depth = 0;
+  cursor.advance();
+  for (unsigned char c; (c = cursor.peek()) != 0;) {
+    // A run of plain bytes in one text is copied as it lies.
+    const char* run = cursor.position;
+    const char* end = run;
+    while (is_plain_argument_byte(*end)) ++end;
+    if (end != run) {
+      const std::size_t n = static_cast<std::size_t>(end - run);
+      while (length + n >= argument_capacity) grow_argument_buffer();
+      std::memcpy(argument_buffer + length, run, n);
+      length += n;
+      cursor.position = end;
+      continue;
+    }
+    if (c == '"' || c == '\'') {
+      for (std::size_t n = literal_length(cursor); n > 0; --n)
+        store_argument_char(length, cursor.advance());
+      continue;
+    }
+    if (c == '{' || c == '(' || c == '[') {
+      ++depth;
+    } else if (c == '}' || c == ')' || c == ']') {
+      if (depth == 0 && c == ')') break;
+      if (depth > 0) --depth;
+    } else if (c == ',' && depth == 0) {
+      break;
+    }
+    store_argument_char(length, c);
+    cursor.skip();
+  }
+  return length;
+}
+
+// Fills the slots of a macro with parameters from the call at the cursor
+// (just before its '('), moves the cursor behind the call and reports a
+// count that differs from the parameter count.
+static void collect_arguments(TextCursor& cursor, Macro* macro) {
+  const std::size_t count = static_cast<std::size_t>(macro->parameter_count);
+  std::size_t i = 0;
+  for (;;) {
+    const std::size_t length = collect_argument(cursor);
+    if (i < count) {
+      const char* text = empty_text;
+      if (length > 0) {
+        char* copy = check_alloc(static_cast<char*>(std::malloc(length + 1)));
+        std::memcpy(copy, argument_buffer, length);
+        copy[length] = 0;
+        text = copy;
+      }
+      macro->argument_slots[i] = text;
+    }
+    ++i;
+    if (cursor.peek() != ',') {
+      cursor.advance();
+      break;
+    }
+  }
+  if (i != count) report(SEV_ERROR, "Wrong number of parameters into 'define'");
+  for (; i < count; ++i) macro->argument_slots[i] = empty_text;
+}
+
+// The macro named by a key of at most 32 characters when it is idle, or
+// null.
+static inline Macro* idle_macro(const char* key, std::size_t length) {
+  Macro* macro = static_cast<Macro*>(*symbol_table.find_slot(key, length));
+  if (macro == nullptr || macro->argument_slots[0] != nullptr) return nullptr;
+  return macro;
+}
+
+// With the cursor right behind the name of an idle macro: the macro, busy
+// now with its arguments in place and the cursor behind the call; or null
+// with the cursor unmoved when the name takes parameters and no "(" follows.
+static Macro* enter_call(TextCursor& cursor, Macro* macro) {
+  if (macro->parameter_count == 0) {
+    macro->argument_slots[0] = empty_text;
+    return macro;
+  }
+  const TextCursor after_name = cursor;
+  while (is_blank(static_cast<char>(cursor.peek()))) cursor.skip();
+  if (cursor.peek() != '(') {
+    cursor = after_name;
+    return nullptr;
+  }
+  try {
+    collect_arguments(cursor, macro);
+  } catch (...) {
+    release_macro(macro);  // "Out of memory" with some slots filled
+    throw;
+  }
+  return macro;
+}
+
+// The idle macro whose call starts at the cursor, busy now with its
+// arguments in place and the cursor behind the call; or null with the
+// cursor unmoved. The word may run across argument borders.
+static Macro* match_call(TextCursor& cursor) {
+  const TextCursor start = cursor;
+  char key[32];
+  std::size_t length = 0;
+  for (unsigned char c; is_ident(static_cast<char>(c = cursor.peek()));) {
+    if (length < 32) key[length++] = static_cast<char>(c);
+    cursor.skip();
+  }
+  Macro* macro = idle_macro(key, length);
+  if (macro != nullptr && (macro = enter_call(cursor, macro)) != nullptr)
+    return macro;
+  cursor = start;
+  return nullptr;
+}
+
+// The end of the word that starts at the cursor's position when the whole
+// word lies there, in one piece of one text; else null. Words of the
+// caller's text and of bodies mostly do, and are then looked up and copied
+// without going through the cursor character by character.
+static inline const char* whole_word_end(const TextCursor& cursor) {
+  const char* p = cursor.position;
+  while (is_ident(*p)) ++p;
+  const unsigned char b = static_cast<unsigned char>(*p);
+  if (p == cursor.position) return nullptr;  // delivered through a mark
+  if (b >= 0x20) return p;
+  // Inside an argument a control byte stands for itself and ends the word,
+  // but its end leads back into the body. Elsewhere the end of the text ends
+  // the word, while a mark, a reference or a skipped byte may go on with it.
+  if (cursor.resume_at != nullptr ? b != 0 : b == 0) return p;
+  return nullptr;
+}
+
+// The caller's text, a body or an argument text is read at position: is it
+// the operator "defined" as a word of its own there?
+static bool at_defined(const char* position) {
+  if (std::strncmp(position, "defined", 7) != 0) return false;
+  const char after = position[7];
+  return after == '(' || after == ' ' || after == '\t' ||
+         after == ESCAPE_MARK || after == 0;
+}
+
+// Copies "defined", then the name after it unexpanded, dropping the blanks
+// before the name: "defined  X" gives "defined X", "defined ( X )" gives
+// "defined(X )".
+static void copy_defined(TextCursor& cursor, Output& output) {
+  for (int i = 0; i < 7; ++i) output.emit(cursor.advance());
+  while (is_blank(static_cast<char>(cursor.peek()))) cursor.advance();
+  if (cursor.peek() == '(') {
+    output.emit(cursor.advance());
+    while (is_blank(static_cast<char>(cursor.peek()))) cursor.advance();
+  } else {
+    output.emit(' ');
+  }
+  while (is_ident(static_cast<char>(cursor.peek())))
+    output.emit(cursor.advance());
+}
+
+// Puts a frame on the stack; a macro that cannot be put there is made idle
+// again before the run ends.
+static void push_frame_grown(const TextCursor& frame) {
+  try {
+    expansion_stack.push_back(frame);
+  } catch (const std::bad_alloc&) {
+    if (frame.macro != nullptr) release_macro(frame.macro);
+    report(SEV_FATAL, "Out of memory");
+  }
+}
+
+static inline void push_frame(const TextCursor& frame) {
+  if (expansion_stack.size() < expansion_stack.capacity())
+    expansion_stack.push_back(frame);
+  else
+    push_frame_grown(frame);
+}
+
+// Expands the caller's text into output and returns the end of what it
+// produced: each frame is read to its end, a call pushes the frame of its
+// body, and the end of a body makes its macro idle again.
+static char* expand_text(const char* text, Output output) {
+  TextCursor cursor{text, nullptr, nullptr};
+  push_frame(cursor);
+  for (;;) {
+    const unsigned char c = cursor.peek();
+    if (c == 0) {
+      if (cursor.macro != nullptr) release_macro(cursor.macro);
+      expansion_stack.pop_back();
+      if (expansion_stack.empty()) return output.expansion_out;
+      cursor = expansion_stack.back();
+      continue;
+    }
+    if (c == '"' || c == '\'') {
+      for (std::size_t n = literal_length(cursor); n > 0; --n)
+        output.emit(cursor.advance());
+    } else if (!is_ident(static_cast<char>(c))) {
+      output.emit(c);
+      cursor.skip();
+    } else if (expansion_in_condition && at_defined(cursor.position)) {
+      copy_defined(cursor, output);
+    } else if (const char* end = whole_word_end(cursor)) {
+      const auto length = static_cast<std::size_t>(end - cursor.position);
+      Macro* macro = idle_macro(cursor.position, length < 32 ? length : 32);
+      TextCursor after = cursor;
+      after.position = end;
+      if (macro != nullptr && (macro = enter_call(after, macro)) != nullptr) {
+        expansion_stack.back() = after;
+        cursor = TextCursor{macro->body, nullptr, macro};
+        push_frame(cursor);
+      } else {
+        output.emit_run(cursor.position, length);
+        cursor.position = end;
+      }
+    } else if (Macro* macro = match_call(cursor)) {
+      expansion_stack.back() = cursor;
+      cursor = TextCursor{macro->body, nullptr, macro};
+      push_frame(cursor);
+    } else {
+      for (unsigned char w; is_ident(static_cast<char>(w = cursor.peek()));) {
+        output.emit(w);
+        cursor.skip();
+      }
+    }
+  }
+}
+
+std::uint16_t expand_line(char* dest, std::uint16_t capacity,
+                          const char* source, std::uint16_t in_condition) {
+  if (capacity == 0) return 1;  // not even room for the terminator
+  expansion_in_condition = in_condition != 0;
+  char* end;
+  try {
+    end = expand_text(source, Output{dest, static_cast<std::uint16_t>(
+                                               capacity - 1)});
+  } catch (const ExpansionFull&) {
+    dest[capacity - 1] = 0;  // the output is full exactly when it aborts
+    release_stack();
+    report(SEV_ERROR, "Line after macro expansion too long");
+    return 1;
+  } catch (...) {
+    release_stack();  // a fatal report: leave every macro idle
+    throw;
+  }
+  // A 0x1F byte of the output can only be a 0x1F character of the source.
+  *end = 0;
+  char* out = static_cast<char*>(
+      std::memchr(dest, ESCAPE_MARK, static_cast<std::size_t>(end - dest)));
+  if (out == nullptr) return 0;
+  for (const char* p = out; p < end; ++p)
+    if (*p != ESCAPE_MARK) *out++ = *p;
+  *out = 0;
   return 0;
 }
-void reset_expansion() {}
+
+void reset_expansion() { release_stack(); }

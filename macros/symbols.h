@@ -4,6 +4,7 @@
 #ifndef RIX_MACROS_SYMBOLS_H
 #define RIX_MACROS_SYMBOLS_H
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string_view>
@@ -25,6 +26,9 @@ class SymbolTree {
   // The link that holds the node named key, or the empty link where such a
   // node would be attached. Never changes the tree.
   SymbolNode** find_slot(const char* key);
+  // The same for a key of length bytes (no NUL among them) that need not be
+  // terminated, for callers that know the length.
+  SymbolNode** find_slot(const char* key, std::size_t length);
   // Destroys every node, children before their parent; the tree is empty.
   void clear();
 

@@ -9,7 +9,8 @@
 # With status 0 the private temporary directory must be left empty.
 set -u
 rix=$1
-case_dir=$2
+case $rix in */*) rix=$(cd "$(dirname "$rix")" && pwd)/$(basename "$rix") ;; esac
+case_dir=$(cd "$2" && pwd)
 work=$(mktemp -d)
 trap 'chmod -R u+rwx "$work" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir "$work/run" "$work/tmp"

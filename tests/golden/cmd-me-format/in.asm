@@ -1,0 +1,5 @@
+@ME.FORMATTED x
+@ME.FORMAT
+#include "ind.inc"
+#include "fmt.inc"
+back

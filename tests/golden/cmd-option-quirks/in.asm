@@ -1,0 +1,2 @@
+@ME.FORMAT
+start: mov ax,X ; c

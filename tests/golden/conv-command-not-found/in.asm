@@ -1,0 +1,5 @@
+nop
+%conv rix-no-such-command
+a
+%endc
+ret

@@ -1,0 +1,5 @@
+nop
+%conv sh -c 'exit 3'
+a
+%endc
+ret

@@ -1,0 +1,5 @@
+nop
+%conv kill -TERM $$
+a
+%endc
+ret

@@ -1,0 +1,5 @@
+nop
+%conv -l cat
+a
+%endc
+#include "inc.asm"

@@ -1,0 +1,3 @@
+%conv -Lcat
+b
+%endc

@@ -1,0 +1,9 @@
+nop
+%conv cat
+b
+  ; c
+a
+%endc
+ret
+%conv cat
+x

@@ -1,0 +1,14 @@
+nop
+%conv
+a
+%endc
+%conv 
+b
+%endc
+%conv	
+c
+%endc
+%conv -l
+d
+%endc
+ret

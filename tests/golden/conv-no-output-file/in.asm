@@ -1,0 +1,5 @@
+nop
+%conv cat <in>
+a
+%endc
+ret

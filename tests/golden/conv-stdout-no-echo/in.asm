@@ -1,0 +1,5 @@
+nop
+%conv sort
+b
+a
+%endc

@@ -1,0 +1,8 @@
+%CONV sort
+b
+a
+%endc
+%Conv sort
+%convert cat
+x
+   %Endc

@@ -1,0 +1,3 @@
+#include "open.inc"
+hidden */ shown
+/* again

@@ -1,0 +1,6 @@
+#include "a.inc"
+#include "b.inc"
+#include <c.inc>
+#include <d.inc>
+#error back
+end

@@ -1,0 +1,2 @@
+@ME.FORMAT
+mov bx,2

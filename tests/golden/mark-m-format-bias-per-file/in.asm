@@ -1,0 +1,6 @@
+@ME.FORMAT
+nop
+#include "inc.asm"
+ret
+#include "inc2.asm"
+end

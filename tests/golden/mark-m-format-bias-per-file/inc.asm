@@ -1,0 +1,2 @@
+mov ax,1
+@ME.FORMAT

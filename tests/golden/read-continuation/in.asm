@@ -1,0 +1,7 @@
+ab\
+cd
+e\ 
+f\
+
+g
+lost\

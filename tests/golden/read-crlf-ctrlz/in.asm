@@ -1,0 +1,5 @@
+a
+b \
+c
+xy
+lastignored

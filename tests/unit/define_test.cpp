@@ -1,0 +1,191 @@
+// tests/unit/define_test.cpp: definition texts and the bodies they store,
+// redefinitions, and the -d option text.
+#include "macros/define.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "input/reader.h"
+#include "macros/symbols.h"
+
+namespace {
+
+Macro* find_macro(const char* name) {
+  return static_cast<Macro*>(*symbol_table.find_slot(name));
+}
+
+// Thirty or more parameters p1,p2,... and a body naming the last one.
+std::string many_parameters(const char* name, int count) {
+  std::string text = std::string(name) + "(";
+  for (int i = 1; i <= count; ++i)
+    text += (i > 1 ? ",p" : "p") + std::to_string(i);
+  return text + ") p" + std::to_string(count);
+}
+
+class DefineTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    symbol_table.clear();
+    current_file_name = "t.asm";
+    current_line = 3;
+  }
+  void TearDown() override { symbol_table.clear(); }
+  // Runs define_macro and returns what it reported.
+  static std::string define(const std::string& text) {
+    testing::internal::CaptureStdout();
+    define_macro(text.c_str());
+    return testing::internal::GetCapturedStdout();
+  }
+};
+
+TEST_F(DefineTest, StoredBodies) {
+  struct Row {
+    std::string text;
+    const char* name;
+    std::int16_t count;
+    const char* body;  // null: nothing defined
+    const char* diagnostic;
+  };
+  const std::string thirty = many_parameters("T", 30);
+  const std::string thirty_one = many_parameters("T", 31);
+  const Row rows[] = {
+      {"N 10", "N", 0, "10", ""},
+      {"E", "E", 0, "", ""},
+      {"ADD(a, b) a + b", "ADD", 2, "\x01 + \x02", ""},
+      {"CAT(x,y) x ## y", "CAT", 2, "\x01\x02", ""},
+      {"F() body", "F", 1, "body", ""},  // the one parameter has no name
+      {"G (x) x", "G", 0, "(x) x", ""},
+      {"M(x) 'x' x", "M", 1, "'x' \x01", ""},
+      {"P(w) w1 w", "P", 1, "w1 \x01", ""},
+      {"A+1", "A", 0, "+1", ""},
+      {"", "", 0, "", ""},
+      {"9N(x) x", "9N", 1, "\x01", ""},
+      {"N    a  \x1F\t  b   ", "N", 0, "a \x1F b", ""},
+      {"N\x1F\t""1", "N", 0, "\x1F 1", ""},  // escaped tab after the name
+      {"N 1\x1F\t", "N", 0, "1\x1F", ""},    // escaped blank at the end
+      {"N ## a ##", "N", 0, "a", ""},
+      {"N a   ##   b ## c", "N", 0, "abc", ""},
+      {"Q(x) \"a  ## x\" x", "Q", 1, "\"a  ## x\" \x01", ""},
+      {"U(x) 'x y", "U", 1, "'x y", ""},     // unclosed literal runs to the end
+      {"L(x) 'a\\' x' x", "L", 1, "'a\\' x' \x01", ""},
+      {"R(a b, c) ab c", "R", 2, "\x01 \x02", ""},
+      {"D(x,x) x", "D", 2, "\x01", ""},      // the first of equal names wins
+      {"H(x) xa 0x10 x_ X", "H", 1, "xa 0x10 x_ X", ""},
+      {thirty, "T", 30, "\x1E", ""},
+      {"F(a,b", "F", 0, nullptr, "**Error** t.asm(3): ) expected\n\a"},
+      {thirty_one, "T", 0, nullptr,
+       "**Error** t.asm(3): Too many parameters in macro 'T'\n\a"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.text);
+    symbol_table.clear();
+    EXPECT_EQ(r.diagnostic, define(r.text));
+    const Macro* m = find_macro(r.name);
+    if (r.body == nullptr) {
+      EXPECT_EQ(nullptr, symbol_table.root);
+      continue;
+    }
+    ASSERT_NE(nullptr, m);
+    EXPECT_STREQ(r.name, m->name);
+    EXPECT_EQ(r.count, m->parameter_count);
+    EXPECT_EQ(std::string(r.body), m->body);
+    EXPECT_EQ(nullptr, m->argument_slots[0]);  // idle
+  }
+}
+
+TEST_F(DefineTest, Redefinition) {
+  struct Row {
+    const char* first;
+    std::string second;
+    const char* diagnostic;
+    bool replaced;
+    std::int16_t count;
+    const char* body;
+  };
+  const char* const warning =
+      "*Warning* t.asm(3): Redefinition of 'N' is not identical\n\a";
+  const Row rows[] = {
+      {"N 1", "N 1", "", false, 0, "1"},
+      {"N a  b", "N a b", "", false, 0, "a b"},  // blank runs do not count
+      {"N(a) a", "N(b) b", "", false, 1, "\x01"},  // nor parameter names
+      {"N 1", "N 2", warning, true, 0, "2"},
+      {"N 1", "N(x) 1", warning, true, 1, "1"},  // the count alone differs
+      {"N 1", "N\x1F\t""1", warning, true, 0, "\x1F 1"},
+      {"N 1", "N(x", "**Error** t.asm(3): ) expected\n\a", false, 0, "1"},
+      {"N 1", many_parameters("N", 31),
+       "**Error** t.asm(3): Too many parameters in macro 'N'\n\a", false, 0,
+       "1"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.second);
+    symbol_table.clear();
+    define("B 0");
+    define("Z 0");
+    define(r.first);
+    const Macro* before = find_macro("N");
+    EXPECT_EQ(r.diagnostic, define(r.second));
+    const Macro* m = find_macro("N");
+    ASSERT_NE(nullptr, m);
+    EXPECT_EQ(r.replaced, m != before);
+    EXPECT_EQ(r.count, m->parameter_count);
+    EXPECT_EQ(std::string(r.body), m->body);
+    // The replacement took the old node's place between B and Z.
+    EXPECT_EQ(m, symbol_table.root->right->left);
+  }
+}
+
+TEST_F(DefineTest, FromOption) {
+  struct Row { const char* argument; const char* name; std::int16_t count;
+               const char* body; };
+  const Row rows[] = {
+      {"NAME", "NAME", 0, ""},
+      {"NAME=text", "NAME", 0, "text"},
+      {"NAME=", "NAME", 0, ""},
+      {"F(a,b)=a+b", "F", 2, "\x01+\x02"},
+      {"A+B=1", "A", 0, "+B=1"},  // an "=" after neither name nor ")" stays
+      {"N=a=b", "N", 0, "a=b"},
+      {"", "", 0, ""},
+      // Raw control bytes are marked as the reader marks them, so none is
+      // stored as a parameter reference.
+      {"F(x)=x\x01x", "F", 1, "\x01\x1F\x01\x01"},
+      {"N=a\x1F", "N", 0, "a\x1F\x1F"},
+      {"N=a\tb", "N", 0, "a b"},               // a bare tab is a blank
+      {"N='a\tb' \"\x02\"", "N", 0, "'a\x1F\tb' \"\x1F\x02\""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.argument);
+    symbol_table.clear();
+    testing::internal::CaptureStdout();
+    define_from_option(r.argument);
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+    const Macro* m = find_macro(r.name);
+    ASSERT_NE(nullptr, m);
+    EXPECT_EQ(r.count, m->parameter_count);
+    EXPECT_EQ(std::string(r.body), m->body);
+  }
+}
+
+TEST_F(DefineTest, ManyNamesInSortedOrder) {
+  const auto start = std::chrono::steady_clock::now();
+  char text[32];
+  for (int i = 0; i < 100000; ++i) {
+    std::snprintf(text, sizeof text, "N%06d %d", i, i);
+    define_macro(text);
+  }
+  for (int i = 0; i < 100000; i += 997) {
+    std::snprintf(text, sizeof text, "N%06d", i);
+    const Macro* m = find_macro(text);
+    ASSERT_NE(nullptr, m);
+    EXPECT_EQ(std::to_string(i), m->body);
+  }
+  EXPECT_EQ(nullptr, symbol_table.root->left);  // one long chain
+  symbol_table.clear();
+  const std::chrono::duration<double> took =
+      std::chrono::steady_clock::now() - start;
+  EXPECT_LT(took.count(), 20.0);  // a walk down the chain would take minutes
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+// tests/unit/expand_test.cpp: macro expansion of lines: calls and their
+// arguments, words across argument borders, the busy guard, "defined" in
+// conditions, a full output buffer and deep chains.
+#include "macros/expand.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "input/reader.h"
+#include "macros/define.h"
+#include "macros/symbols.h"
+
+namespace {
+
+struct Expansion {
+  std::string text;
+  std::uint16_t status;
+  std::string diagnostics;
+};
+
+const char* const WRONG_COUNT =
+    "**Error** t.asm(3): Wrong number of parameters into 'define'\n\a";
+const char* const TOO_LONG =
+    "**Error** t.asm(3): Line after macro expansion too long\n\a";
+
+// True when no macro of the tree is busy.
+bool all_idle(const SymbolNode* node) {
+  std::vector<const SymbolNode*> pending{node};
+  while (!pending.empty()) {
+    const SymbolNode* n = pending.back();
+    pending.pop_back();
+    if (n == nullptr) continue;
+    if (static_cast<const Macro*>(n)->argument_slots[0] != nullptr)
+      return false;
+    pending.push_back(n->left);
+    pending.push_back(n->right);
+  }
+  return true;
+}
+
+class ExpandTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    symbol_table.clear();
+    current_file_name = "t.asm";
+    current_line = 3;
+  }
+  void TearDown() override {
+    reset_expansion();
+    symbol_table.clear();
+  }
+  // One definition a line.
+  static void define_all(const std::string& definitions) {
+    std::istringstream in(definitions);
+    for (std::string line; std::getline(in, line);) define_macro(line.c_str());
+  }
+  // Expands into a buffer of exactly capacity bytes, so that the sanitizer
+  // sees any write past it; afterwards every macro must be idle again.
+  static Expansion expand(const std::string& source,
+                          std::uint16_t capacity = 1024,
+                          std::uint16_t in_condition = 0) {
+    std::unique_ptr<char[]> dest(new char[capacity]);
+    testing::internal::CaptureStdout();
+    const std::uint16_t status =
+        expand_line(dest.get(), capacity, source.c_str(), in_condition);
+    std::string diagnostics = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(all_idle(symbol_table.root));
+    return {dest.get(), status, diagnostics};
+  }
+};
+
+TEST_F(ExpandTest, Lines) {
+  struct Row {
+    const char* definitions;
+    std::string source;
+    std::string expected;
+    const char* diagnostics;
+  };
+  const std::string key32 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
+  const Row rows[] = {
+      {"", "", "", ""},
+      {"X X+1", "X", "X+1", ""},
+      {"A B\nB A", "A B", "A B", ""},       // mutual recursion stops
+      {"F(x) x", "F(F(1))", "F(1)", ""},    // inner F met while F is busy
+      {"F(x) F(x)", "F(1)", "F(1)", ""},
+      {"F(x) x", "F + F  ;", "F + F  ;", ""},  // no "(": an ordinary word
+      {"F(x) x", "F  (1)", "1", ""},
+      {"N 1", "N(2)", "1(2)", ""},          // a parenthesis is plain text here
+      {"M(x) [x]", "M()", "[]", ""},
+      {"M(a,b) a-b", "M()", "-", WRONG_COUNT},
+      {"M(a,b) a-b", "M(1,2,3)", "1-2", WRONG_COUNT},
+      {"M(x) <x>", "M({a,b))", "<{a,b)>", ""},  // any closer ends any opener
+      {"M(x) <x>", "M(a]b)", "<a]b>", ""},
+      {"M(a,b) a|b", "M(a, 'x,y')", "a| 'x,y'", ""},
+      {"M(a,b) a|b", "M((a,b),c)", "(a,b)|c", ""},
+      {"M(a,b) a|b", "M( a , b )", " a | b ", ""},
+      {"M(a,b) a|b", "M(\x1F\tx,y)", "\tx|y", ""},  // a tab stays a tab
+      {"M(x) [x]", "M(a", "[a]", ""},                // no ")": to the end
+      {"M(a,b) a|b", "M(a", "a|", WRONG_COUNT},
+      {"M(x) [x]", "M('a)", "['a)]", ""},  // the open literal swallows ")"
+      {"N 1", "'N N", "'N N", ""},          // so does one in the line
+      {"N 1", "\"N\\\" N\" N", "\"N\\\" N\" 1", ""},
+      {"M(x) 'x' x", "M(1)", "'x' 1", ""},
+      {"CAT(a,b) a##b\nFOO bar", "CAT(FO,O) CAT(F,OO)", "bar bar", ""},
+      // The end of a body ends its last word.
+      {"CAT(a,b) a##b\nFOO bar", "CAT(FO,O)1", "bar1", ""},
+      {"A(x) [x]\nB(y) A(y y)", "B(1)", "[1 1]", ""},
+      {"FOO 1", "FOO1 1FOO FOO _FOO FOO.FOO", "FOO1 1FOO 1 _FOO 1.1", ""},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345 ok", key32 + "6789 x", "ok x", ""},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456 no", key32 + "6", key32 + "6", ""},
+      {"", "a\x1F\x1F" "b\x1F\x02" "c\x02" "d", "ab\x02" "cd", ""},
+      // Bytes beyond the parameters (raw control bytes of a body) produce
+      // nothing; they once read slots past the end of the table.
+      {"N a\x05" "b\nF(x) x\x03", "N F(1)", "ab 1", ""},
+      {"FOO 1", "defined FOO", "defined 1", ""},  // not in a condition
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.definitions) + " / " + r.source);
+    symbol_table.clear();
+    define_all(r.definitions);
+    const Expansion e = expand(r.source);
+    EXPECT_EQ(r.expected, e.text);
+    EXPECT_EQ(0, e.status);
+    EXPECT_EQ(r.diagnostics, e.diagnostics);
+  }
+}
+
+TEST_F(ExpandTest, DefinedInCondition) {
+  struct Row { std::string source; std::string expected; };
+  const Row rows[] = {
+      {"defined FOO && FOO", "defined FOO && 1"},
+      {"defined  FOO", "defined FOO"},
+      {"defined\x1F\tFOO", "defined FOO"},
+      {"defined ( FOO )", "defined(FOO )"},
+      {"defined(FOO)", "defined(FOO)"},
+      {"defined", "defined "},
+      {"definedFOO FOO", "definedFOO 1"},  // a longer, ordinary word
+      {"!defined FOO+FOO", "!defined FOO+1"},
+      {"D(FOO)", "defined FOO"},           // "defined" in a body
+      {"D(  FOO)", "defined FOO"},
+      // The test looks at the bytes of one text: "def" + "ined" pasted from
+      // two arguments is an ordinary word, and FOO after it is expanded.
+      {"CAT(def,ined) FOO", "defined 1"},
+  };
+  define_all("FOO 1\nD(x) defined x\nCAT(a,b) a##b");
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.source);
+    const Expansion e = expand(r.source, 1024, 1);
+    EXPECT_EQ(r.expected, e.text);
+    EXPECT_EQ("", e.diagnostics);
+  }
+}
+
+TEST_F(ExpandTest, FullBuffer) {
+  struct Row { std::uint16_t capacity; std::string source; std::string kept;
+               std::uint16_t status; };
+  define_all("F(x) <x>\nE\nW 0123456789");
+  std::vector<Row> rows = {
+      {1, "", "", 0},
+      {1, "E", "", 0},   // an empty body produces nothing
+      {1, "a", "", 1},
+      {2, "a", "a", 0},
+      {2, "W", "0", 1},
+  };
+  for (std::uint16_t capacity : {255, 1023, 1024}) {
+    const std::string fill(capacity - 4, '.');
+    rows.push_back({capacity, fill + "bcd", fill + "bcd", 0});
+    rows.push_back({capacity, fill + "bcde", fill + "bcd", 1});
+    // Cut inside a call: its argument text must be released.
+    rows.push_back({capacity, fill + "F(1)", fill + "<1>", 0});
+    rows.push_back({capacity, fill + "F(12)", fill + "<12", 1});
+  }
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.capacity) + " / " + r.source.substr(
+        r.source.size() > 8 ? r.source.size() - 8 : 0));
+    const Expansion e = expand(r.source, r.capacity);
+    EXPECT_EQ(r.kept, e.text);
+    EXPECT_EQ(r.status, e.status);
+    EXPECT_EQ(r.status ? TOO_LONG : "", e.diagnostics);
+    // The next line expands as usual.
+    EXPECT_EQ("<2>", expand("F(2)").text);
+  }
+}
+
+TEST_F(ExpandTest, LongChains) {
+  // M0 is M1, ... M99999 is "end": each body is read while all before it
+  // are busy.
+  const int depth = 100000;
+  for (int i = 0; i < depth; ++i) {
+    const std::string next =
+        i + 1 < depth ? "M" + std::to_string(i + 1) : std::string("end");
+    define_macro(("M" + std::to_string(i) + " " + next).c_str());
+  }
+  EXPECT_EQ("(end)", expand("(M0)").text);
+  EXPECT_EQ("end", expand("M99999").text);
+
+  // Each of C0 ... C99999 puts out one character before the next call: the
+  // buffer fills while 1023 macros are busy, and all are released.
+  for (int i = 0; i < depth; ++i) {
+    const std::string next =
+        i + 1 < depth ? "C" + std::to_string(i + 1) : std::string();
+    define_macro(("C" + std::to_string(i) + " ." + next).c_str());
+  }
+  const Expansion e = expand("C0");
+  EXPECT_EQ(std::string(1023, '.'), e.text);
+  EXPECT_EQ(1, e.status);
+  EXPECT_EQ(".", expand("C99999").text);
+}
+
+TEST_F(ExpandTest, LongArguments) {
+  define_all("M(x) [x]\nO(y) M(y)\nL(x) x");
+  const std::string a(5000, 'a');
+  struct Row { std::string source; std::string expected; };
+  const Row rows[] = {
+      {"M(" + a + ")", "[" + a + "]"},
+      {"O(" + a + ")", "[" + a + "]"},            // gathered twice
+      {"L('" + a + "')", "'" + a + "'"},          // one literal
+      {"L(" + a + ",b)", a},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.source.substr(0, 2));
+    const Expansion e = expand(r.source, 8000);
+    EXPECT_EQ(r.expected, e.text);
+    EXPECT_EQ(r.source.find(",b") == std::string::npos ? "" : WRONG_COUNT,
+              e.diagnostics);
+  }
+}
+
+}  // namespace
