@@ -2,16 +2,20 @@
 // The bytes are the main source; their lines from the second on are also an
 // include file, the first line alone another, and the words of the last line
 // -d texts. Conversion commands never reach a shell: a stand-in copies the
-// block's lines to its output.
+// block's lines to its output. A run that leaves a file open fails.
+#include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +24,8 @@
 
 static std::string work_directory;  // private to this process
 static std::string temp_directory;  // $TMPDIR for the conversion blocks
+static std::string outer_temp;      // $TMPDIR of libFuzzer (its fork mode)
+static bool has_outer_temp = false;
 
 // Copies the block's lines to its output, as `cat` would. A command that
 // begins with '!' fails, so that the failure path is fuzzed as well.
@@ -46,12 +52,47 @@ static int copy_input_to_output(const std::string& command,
   return sound ? 0 : 1;
 }
 
+[[noreturn]] static void give_up(const char* what, const std::string& name) {
+  std::fprintf(stderr, "fuzz_rix: %s %s: %s\n", what, name.c_str(),
+               std::strerror(errno));
+  std::abort();
+}
+
 static void write_file(const std::string& name, const std::uint8_t* data,
                        std::size_t size) {
   std::FILE* file = std::fopen(name.c_str(), "wb");
-  if (file == nullptr) std::abort();
-  if (size != 0 && std::fwrite(data, 1, size, file) != size) std::abort();
-  if (std::fclose(file) != 0) std::abort();
+  if (file == nullptr) give_up("can't create", name);
+  if (size != 0 && std::fwrite(data, 1, size, file) != size)
+    give_up("can't write", name);
+  if (std::fclose(file) != 0) give_up("can't close", name);
+}
+
+static std::set<int> open_descriptors() {
+  std::set<int> found;
+  DIR* dir = opendir("/proc/self/fd");
+  if (dir == nullptr) return found;
+  while (const dirent* entry = readdir(dir))
+    if (entry->d_name[0] != '.') found.insert(std::atoi(entry->d_name));
+  found.erase(dirfd(dir));
+  closedir(dir);
+  return found;
+}
+
+// A run must give back every file it opened, fatal end or not: the next
+// run in the same process would otherwise start with fewer. With
+// RIX_FUZZ_CLOSE_LEFT_FILES set (to fuzz on past this known fault) they are
+// closed here instead.
+static void check_descriptors(const std::set<int>& before) {
+  static const bool close_left = std::getenv("RIX_FUZZ_CLOSE_LEFT_FILES") != nullptr;
+  for (int fd : open_descriptors()) {
+    if (before.count(fd) != 0) continue;
+    if (close_left) {
+      close(fd);
+      continue;
+    }
+    std::fprintf(stderr, "fuzz_rix: rix left descriptor %d open after a run\n", fd);
+    std::abort();
+  }
 }
 
 static int remove_entry(const char* path, const struct stat*, int, struct FTW*) {
@@ -63,7 +104,8 @@ static int remove_entry(const char* path, const struct stat*, int, struct FTW*) 
 static void clear_temp_directory() {
   remove_temp_directory();
   nftw(temp_directory.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS);
-  if (mkdir(temp_directory.c_str(), 0700) != 0) std::abort();
+  if (mkdir(temp_directory.c_str(), 0700) != 0)
+    give_up("can't make", temp_directory);
 }
 
 static void remove_work_directory() {
@@ -72,20 +114,23 @@ static void remove_work_directory() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   const char* base = std::getenv("TMPDIR");
+  has_outer_temp = base != nullptr;
+  if (base != nullptr) outer_temp = base;
   std::string pattern = std::string(base && *base ? base : "/tmp") +
                         "/rix-fuzz.XXXXXX";
-  if (mkdtemp(&pattern[0]) == nullptr) std::abort();
+  if (mkdtemp(&pattern[0]) == nullptr) give_up("can't make", pattern);
   work_directory = pattern;
   temp_directory = work_directory + "/tmp";
-  if (mkdir(temp_directory.c_str(), 0700) != 0) std::abort();
-  setenv("TMPDIR", temp_directory.c_str(), 1);
+  if (mkdir(temp_directory.c_str(), 0700) != 0)
+    give_up("can't make", temp_directory);
   std::atexit(remove_work_directory);
   command_runner = copy_input_to_output;
   // rix writes its diagnostics, and without an output file its text, to
   // standard output; libFuzzer reports on standard error.
   if (std::getenv("RIX_FUZZ_SHOW_OUTPUT") == nullptr) {
     int null_fd = open("/dev/null", O_WRONLY);
-    if (null_fd < 0 || dup2(null_fd, STDOUT_FILENO) < 0) std::abort();
+    if (null_fd < 0 || dup2(null_fd, STDOUT_FILENO) < 0)
+      give_up("can't open", "/dev/null");
     close(null_fd);
   }
   return 0;
@@ -114,8 +159,21 @@ static bool asks_for_include_tree(const std::uint8_t* data, std::size_t size) {
   return count > 2 || (count == 2 && size > 128);
 }
 
+// With RIX_FUZZ_MAX_BLOCKS=N, inputs with more than N "%conv" words are
+// passed over, to fuzz on past a known fault of deeply nested blocks.
+static bool too_many_blocks(const std::uint8_t* data, std::size_t size) {
+  static const char* limit_text = std::getenv("RIX_FUZZ_MAX_BLOCKS");
+  if (limit_text == nullptr) return false;
+  const std::size_t limit = std::strtoul(limit_text, nullptr, 10);
+  std::size_t count = 0;
+  for (std::size_t i = 0; i + 5 <= size; ++i)
+    if (std::memcmp(data + i, "%conv", 5) == 0 && ++count > limit) return true;
+  return false;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (asks_for_include_tree(data, size)) return -1;
+  if (asks_for_include_tree(data, size) || too_many_blocks(data, size))
+    return -1;
   const std::string main_name = work_directory + "/main.asm";
   const std::string output = work_directory + "/out.asm";
   write_file(main_name, data, size);
@@ -155,8 +213,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<char*> argv;
   for (std::string& a : arguments) argv.push_back(&a[0]);
   argv.push_back(nullptr);
+  const std::set<int> before = open_descriptors();
+  setenv("TMPDIR", temp_directory.c_str(), 1);
   run(static_cast<int>(argv.size() - 1), argv.data());
   std::fflush(stdout);
+  if (has_outer_temp)
+    setenv("TMPDIR", outer_temp.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
+  check_descriptors(before);
   clear_temp_directory();
   std::remove(output.c_str());
   return 0;

@@ -3,8 +3,8 @@
 # rix binary, on inputs made at test time in a fresh temporary folder. Each
 # checks the exit status, every diagnostic and the output text, and bounds
 # the memory of rix (an address-space limit, and its peak resident size).
-# --small: a sanitizer build, where the heaviest inputs are made smaller and
-# no address-space limit is set. Exit status 0 pass, 1 fail, 77 skipped.
+# --small: a sanitizer build, where the 100 MB source is 32 MB and no
+# address-space limit is set. Exit status 0 pass, 1 fail, 77 skipped.
 import os
 import re
 import resource
@@ -18,9 +18,12 @@ NAME = sys.argv[2]
 SMALL = '--small' in sys.argv[3:]
 SKIP = 77
 MB = 1 << 20
-# The address space rix may use in a normal build; its peak resident size.
+# The address space rix may use in a normal build; its peak resident size,
+# more where 100,000 macros are kept (some 400 bytes each), and nested calls
+# hold a 1 KB argument buffer apiece.
 ADDRESS_LIMIT = 512 * MB
-RSS_LIMIT = (1024 if SMALL else 64) * MB
+RSS_LIMIT = (1024 if SMALL else {'sorted_macros': 128, 'macro_chain': 256}.get(
+    NAME, 64)) * MB
 
 HEADER = re.compile(rb'^\*(Warning|\*Error\*|\*Fatal\*)\* (.*)\((-?\d+)\): (.*)$')
 
@@ -62,13 +65,18 @@ def run(args, cwd, env=None, address_limit=True, limit_kb=None):
     os.makedirs(full_env['TMPDIR'], exist_ok=True)
     if env:
         full_env.update(env)
-    with open(console, 'wb') as out:
-        # Under the tightest limits the loader itself may fail, on stderr.
-        status = subprocess.call([RIX] + args, cwd=cwd, stdout=out,
+    errors = os.path.join(cwd, '.stderr')
+    with open(console, 'wb') as out, open(errors, 'wb') as err:
+        status = subprocess.call([RIX] + args, cwd=cwd, stdout=out, stderr=err,
                                  stdin=subprocess.DEVNULL, env=full_env,
-                                 preexec_fn=limit,
-                                 stderr=subprocess.DEVNULL if limit_kb else None)
+                                 preexec_fn=limit)
     check(status >= 0, 'rix was killed by signal %d' % -status)
+    # rix writes nothing to standard error: what is there came from a
+    # sanitizer (whose exit status 1 would pass for a fatal diagnostic), or,
+    # under the tightest limits, from the loader.
+    report = read(errors)
+    check(limit_kb is not None or report == b'',
+          'standard error: %r' % report[:2000])
     return status, read(console)
 
 
@@ -122,7 +130,7 @@ BLOCK = (
 
 
 def test_big_source(work):
-    """100 MB of source, 16 MB in a sanitizer build: the output is the output
+    """100 MB of source, 32 MB in a sanitizer build: the output is the output
     of one block, repeated, and memory stays flat."""
     block = (BLOCK % {'k': ''}).encode()
     write(os.path.join(work, 'one.asm'), block)
@@ -131,7 +139,7 @@ def test_big_source(work):
     one = read(os.path.join(work, 'one.out'))
     check(one.endswith(b'\n\x1a') and len(one) > 20, 'one block: %r' % one)
     body = one[:-2]
-    count = (16 if SMALL else 100) * MB // len(block)
+    count = (32 if SMALL else 100) * MB // len(block)
     with open(os.path.join(work, 'big.asm'), 'wb') as f:
         for _ in range(count // 1000):
             f.write(block * 1000)
@@ -154,7 +162,7 @@ def test_sorted_macros(work):
     """100,000 macros defined in sorted order (an unbalanced tree at its
     worst), used, removed and looked up."""
     macros_built(work)
-    n = 20000 if SMALL else 100000
+    n = 100000
     last = n - 1
     mid = n // 2
     text = ''.join('#define M%06d v%06d\n' % (i, i) for i in range(n))
@@ -387,7 +395,7 @@ def test_every_byte(work):
 def test_conversion_output(work):
     """A conversion block whose command writes 10 MB, and one that passes
     10 MB of block lines through; memory stays flat."""
-    n = (1 if SMALL else 10) * MB // 32
+    n = 10 * MB // 32
     text = ("%conv awk '{for(i=0;i<$1;i++)printf \"\\tmov ax, %08d ; 0123\\n\", i}'\n"
             + str(n) + '\n%endc\nlast\n')
     write(os.path.join(work, 'gen.asm'), text)
