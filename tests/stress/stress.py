@@ -364,13 +364,18 @@ TEMPLATES = [
 ]
 
 
+# Closes what a changed line may have left open, a block comment or a
+# conditional, so that the lines after it are read as text again; where
+# nothing is open it costs an error at most.
+RESET = ['*/', '#else', '#endif']
+
+
 def byte_source(b):
     lines = []
     for t in TEMPLATES:
         for p in range(len(t) + 1):
-            lines.append(t[:p] + chr(b) + t[p + 1:])
-            lines.append(t[:p] + chr(b) + t[p:])
-        lines.append('#endif')
+            lines += [t[:p] + chr(b) + t[p + 1:]] + RESET
+            lines += [t[:p] + chr(b) + t[p:]] + RESET
     return '\n'.join(lines) + '\n'
 
 
