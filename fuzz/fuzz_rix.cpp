@@ -147,7 +147,8 @@ constexpr std::size_t MAX_DEFINE_OPTIONS = 4;
 
 // Each include file holds lines of the main source, so an input with k
 // include lines may open a tree of k^16 files (16 levels are allowed): a cost
-// that the input asks for, not a hang of rix. Such inputs are passed over.
+// that the input asks for, not a hang of rix. Such inputs are passed over;
+// two includes of a 100-byte file already take seconds.
 static bool asks_for_include_tree(const std::uint8_t* data, std::size_t size) {
   static const char word[] = "include";
   std::size_t count = 0;
@@ -156,7 +157,7 @@ static bool asks_for_include_tree(const std::uint8_t* data, std::size_t size) {
     while (k < 7 && (data[i + k] | 0x20) == word[k]) ++k;
     if (k == 7) ++count;
   }
-  return count > 2 || (count == 2 && size > 128);
+  return count > 1;
 }
 
 // With RIX_FUZZ_MAX_BLOCKS=N, inputs with more than N "%conv" words are
