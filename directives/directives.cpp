@@ -18,9 +18,13 @@
 #include "macros/expand.h"
 #include "macros/symbols.h"
 
-CondState cond_state = COND_NONE;      // the innermost conditional
+CondState cond_state = COND_NONE;       // the innermost conditional
 CondState cond_stack[COND_STACK_SIZE];  // the enclosing ones
-std::uint8_t cond_depth = 0;           // entries of cond_stack in use
+std::uint8_t cond_depth = 0;            // entries of cond_stack in use
+// Set once the end of input has been met and reported: later calls (a
+// conversion block that ran to the end, then the main loop) meet it again
+// without reading or reporting anything.
+static bool input_ended = false;
 
 constexpr std::uint16_t OPERAND_SIZE = 1024;
 constexpr std::size_t DEFINED_KEY_SIZE = 32;
@@ -29,14 +33,24 @@ static bool section_active() { return (cond_state & 3) != 0; }
 
 // The words of a directive line, matched in this order.
 enum DirectiveWord {
-  WORD_IF, WORD_IFDEF, WORD_IFNDEF, WORD_ELIF, WORD_ELSE, WORD_ENDIF,
-  WORD_DEFINE, WORD_UNDEF, WORD_INCLUDE, WORD_PRAGMA, WORD_ERROR, WORD_LINE,
+  WORD_IF,
+  WORD_IFDEF,
+  WORD_IFNDEF,
+  WORD_ELIF,
+  WORD_ELSE,
+  WORD_ENDIF,
+  WORD_DEFINE,
+  WORD_UNDEF,
+  WORD_INCLUDE,
+  WORD_PRAGMA,
+  WORD_ERROR,
+  WORD_LINE,
   WORD_NONE,
 };
 
 static DirectiveWord match_word(const char* word, std::size_t length) {
   static const char* const words[] = {
-      "if", "ifdef", "ifndef", "elif", "else", "endif",
+      "if",     "ifdef", "ifndef",  "elif",   "else",  "endif",
       "define", "undef", "include", "pragma", "error", "line",
   };
   for (int i = 0; i < WORD_NONE; ++i)
@@ -65,8 +79,7 @@ const char* is_defined(const char* text) {
   const char* word;
   std::size_t length = first_word(work, " \t\x1F", word);
   if (length == 0) return nullptr;
-  work[word - work + length] = 0;
-  SymbolNode* node = *symbol_table.find_slot(word);
+  SymbolNode* node = symbol_table.find_node(word, length);
   return node ? static_cast<Macro*>(node)->body : nullptr;
 }
 
@@ -205,20 +218,35 @@ static std::uint16_t run_directive(DirectiveWord word, const char* argument) {
   }
   if (!section_active()) return 0;
   switch (word) {
-    case WORD_DEFINE: define_macro(argument); break;
-    case WORD_UNDEF: undefine_macro(argument); break;
-    case WORD_INCLUDE: open_include(argument); break;
-    case WORD_PRAGMA: do_pragma(argument); break;
-    case WORD_ERROR: do_error(argument); break;
-    case WORD_LINE: do_line(argument); break;
-    default: break;
+    case WORD_DEFINE:
+      define_macro(argument);
+      break;
+    case WORD_UNDEF:
+      undefine_macro(argument);
+      break;
+    case WORD_INCLUDE:
+      open_include(argument);
+      break;
+    case WORD_PRAGMA:
+      do_pragma(argument);
+      break;
+    case WORD_ERROR:
+      do_error(argument);
+      break;
+    case WORD_LINE:
+      do_line(argument);
+      break;
+    default:
+      break;
   }
   return 0;
 }
 
 std::uint16_t next_logical_line(char* buffer, std::uint16_t size) {
+  if (input_ended) return 1;
   for (;;) {
     if (next_source_line() != 0) {
+      input_ended = true;
       if (cond_state != COND_NONE)
         report(SEV_ERROR, "Unexpected EOF in conditional");
       return 1;
@@ -238,7 +266,10 @@ std::uint16_t next_logical_line(char* buffer, std::uint16_t size) {
         w = match_word(word, static_cast<std::size_t>(p - word));
       if (w != WORD_NONE) {
         skip_blanks(p);
-        if (run_directive(w, p) != 0) return 1;
+        if (run_directive(w, p) != 0) {
+          input_ended = true;
+          return 1;
+        }
         continue;
       }
     }
@@ -251,4 +282,5 @@ std::uint16_t next_logical_line(char* buffer, std::uint16_t size) {
 void reset_directives() {
   cond_state = COND_NONE;
   cond_depth = 0;
+  input_ended = false;
 }

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "directives/directives.h"
 #include "driver/chars.h"
@@ -19,8 +20,8 @@
 #include "driver/run.h"
 #include "input/reader.h"
 
-static std::string temp_directory;   // made once per run, on first use
-static unsigned temp_serial = 0;     // makes each name in it new
+static std::string temp_directory;  // made once per run, on first use
+static unsigned temp_serial = 0;    // makes each name in it new
 
 constexpr std::size_t COPY_PIECE_SIZE = 1024;
 
@@ -71,19 +72,27 @@ static bool starts_with_ignoring_case(const char* text, const char* word) {
 // A name goes into the shell's command line as it is when it holds nothing
 // the shell would read; otherwise (a TMPDIR with blanks or quotes) quoted.
 static std::string shell_word(const std::string& name) {
-  if (name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
-                             "0123456789_./+-,:@%") == std::string::npos)
+  if (name.find_first_not_of(
+          "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+          "0123456789_./+-,:@%") == std::string::npos)
     return name;
   std::string quoted = "'";
-  for (char c : name) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  for (char c : name)
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return quoted + "'";
 }
 
 static std::string build_command(const std::string& text,
                                  const std::string& input_name,
                                  const std::string& output_name) {
-  static const struct { const char* word; bool input; } placeholders[] = {
-      {"<in>", true}, {"<out>", false}, {"<input>", true}, {"<output>", false},
+  static const struct {
+    const char* word;
+    bool input;
+  } placeholders[] = {
+      {"<in>", true},
+      {"<out>", false},
+      {"<input>", true},
+      {"<output>", false},
   };
   std::string command;
   bool placed = false;
@@ -116,18 +125,6 @@ static bool is_block_start(const char* line) {
   return std::strncmp(line, "%conv", 5) == 0;
 }
 
-// A block without a command: its lines, nested blocks included, are read
-// and dropped, and nothing runs.
-static void drop_block() {
-  for (unsigned depth = 1; depth > 0;) {
-    if (next_logical_line(expanded_line, EXPANDED_LINE_SIZE) != 0) return;
-    if (is_block_end(expanded_line))
-      --depth;
-    else if (is_block_start(expanded_line))
-      ++depth;
-  }
-}
-
 static void copy_file_into(const std::string& name, std::FILE* into) {
   TextFile* file = open_text_file(name.c_str());
   if (file == nullptr) report(SEV_FATAL, "Can't open temporary file");
@@ -138,8 +135,38 @@ static void copy_file_into(const std::string& name, std::FILE* into) {
   std::remove(name.c_str());
 }
 
-std::optional<std::string> run_conversion_block(char* line) {
-  if (!is_block_start(line)) return std::nullopt;
+namespace {
+
+// One open block. A block without a command is dropped: its lines, inner
+// blocks included, are read and go nowhere, and nothing runs.
+struct Block {
+  bool dropped = false;
+  std::string command;      // for the interpreter, placeholders replaced
+  std::string output_name;  // receives the command's output
+  std::string input_name;   // receives the block's lines
+  std::FILE* input = nullptr;
+
+  Block() = default;
+  Block(Block&& other) noexcept
+      : dropped(other.dropped),
+        command(std::move(other.command)),
+        output_name(std::move(other.output_name)),
+        input_name(std::move(other.input_name)),
+        input(other.input) {
+    other.input = nullptr;
+  }
+  Block(const Block&) = delete;
+  ~Block() {
+    if (input != nullptr) std::fclose(input);  // a fatal report unwinds
+  }
+};
+
+}  // namespace
+
+// Opens the block whose "%conv" line is line: makes its files, shows the
+// echo and starts its input file.
+static Block open_block(const char* line, bool inside_dropped) {
+  Block block;
   const char* p = line;
   skip_blanks(p);
   p += 5;
@@ -152,41 +179,71 @@ std::optional<std::string> run_conversion_block(char* line) {
     p += 2;
     skip_blanks(p);
   }
-  const std::string text = p;
-  if (text.empty()) {
+  if (inside_dropped) {
+    block.dropped = true;
+    return block;
+  }
+  if (*p == 0) {
     report(SEV_ERROR, "Missing command in conversion block");
-    drop_block();
-    return std::string();
+    block.dropped = true;
+    return block;
   }
-  const std::uint16_t opening_line = current_line;
-  const std::string opening_file = current_file_name;
-  std::string output_name = new_temp_name('o');
-  std::string input_name = new_temp_name('i');
-  if (!quiet) std::printf("\rExec: %s\n", text.c_str());
-  const std::string command = build_command(text, input_name, output_name);
-
-  std::FILE* input = std::fopen(input_name.c_str(), "w");
-  if (input == nullptr) report(SEV_FATAL, "Can't open temporary file");
+  block.output_name = new_temp_name('o');
+  block.input_name = new_temp_name('i');
+  if (!quiet) std::printf("\rExec: %s\n", p);
+  block.command = build_command(p, block.input_name, block.output_name);
+  block.input = std::fopen(block.input_name.c_str(), "w");
+  if (block.input == nullptr) report(SEV_FATAL, "Can't open temporary file");
   if (line_flag)
-    std::fprintf(input, "#line %d %s\n",
-                 static_cast<int>(static_cast<std::int16_t>(opening_line)),
-                 opening_file.c_str());
-  while (next_logical_line(expanded_line, EXPANDED_LINE_SIZE) == 0) {
-    if (is_block_end(expanded_line)) break;
-    if (std::optional<std::string> inner = run_conversion_block(expanded_line)) {
-      if (!inner->empty()) copy_file_into(*inner, input);
-    } else {
-      std::fputs(expanded_line, input);
-      std::fputc('\n', input);
-    }
-  }
-  bool written = !std::ferror(input);
-  if (std::fclose(input) != 0) written = false;
-  if (!written) report(SEV_FATAL, "Can't write file %s", input_name.c_str());
+    std::fprintf(block.input, "#line %d %s\n",
+                 static_cast<int>(static_cast<std::int16_t>(current_line)),
+                 current_file_name.c_str());
+  return block;
+}
 
+// Runs a complete block's command and returns the name of its output file.
+static std::string finish_block(Block& block) {
+  bool written = !std::ferror(block.input);
+  if (std::fclose(block.input) != 0) written = false;
+  block.input = nullptr;
+  if (!written)
+    report(SEV_FATAL, "Can't write file %s", block.input_name.c_str());
   std::string why;
-  if (command_runner(command, input_name, output_name, why) != 0)
+  if (command_runner(block.command, block.input_name, block.output_name, why) !=
+      0)
     report(SEV_FATAL, "Can't execute: %s", why.c_str());
-  std::remove(input_name.c_str());
-  return output_name;
+  std::remove(block.input_name.c_str());
+  return block.output_name;
+}
+
+// Blocks nest without limit: the open ones are kept on a list, not on the
+// machine stack, and each "%endc" (or the end of input) completes the
+// innermost.
+std::optional<std::string> run_conversion_block(char* line) {
+  if (!is_block_start(line)) return std::nullopt;
+  std::vector<Block> blocks;
+  blocks.push_back(open_block(line, false));
+  bool input_ended = false;
+  for (;;) {
+    if (!input_ended)
+      input_ended = next_logical_line(expanded_line, EXPANDED_LINE_SIZE) != 0;
+    if (!input_ended && !is_block_end(expanded_line)) {
+      Block& top = blocks.back();
+      if (is_block_start(expanded_line)) {
+        blocks.push_back(open_block(expanded_line, top.dropped));
+      } else if (!top.dropped) {
+        std::fputs(expanded_line, top.input);
+        std::fputc('\n', top.input);
+      }
+      continue;
+    }
+    // The innermost block is complete; at the end of input every open block
+    // is, innermost first.
+    Block block = std::move(blocks.back());
+    blocks.pop_back();
+    const std::string output =
+        block.dropped ? std::string() : finish_block(block);
+    if (blocks.empty()) return output;
+    if (!output.empty()) copy_file_into(output, blocks.back().input);
+  }
 }

@@ -19,8 +19,7 @@ std::optional<std::string> run_conversion_block(char* line);
 // text). A seam: the fuzz target puts a harmless stand-in here.
 using CommandRunner = int (*)(const std::string& command,
                               const std::string& input_name,
-                              const std::string& output_name,
-                              std::string& why);
+                              const std::string& output_name, std::string& why);
 extern CommandRunner command_runner;
 
 // Removes the private temporary directory, if one was made.

@@ -7,8 +7,7 @@
 
 #include "input/reader.h"
 
-static const char* const severity_names[] = {"Warning", "*Error*",
-                                             "*Fatal*"};
+static const char* const severity_names[] = {"Warning", "*Error*", "*Fatal*"};
 
 void report(Severity severity, const char* format, ...) {
   std::printf("*%s* %s(%d): ", severity_names[severity],

@@ -11,10 +11,10 @@
 #include "driver/writer.h"
 #include "input/reader.h"
 
-std::string local_prefix = "@@";         // marks a local label
-std::uint8_t local_prefix_length = 2;    // its length, at most 255
-std::string local_pattern = "??%d?";     // formatted with the counter
-std::uint16_t local_counter = 0;         // scope; renaming on when not 0
+std::string local_prefix = "@@";       // marks a local label
+std::uint8_t local_prefix_length = 2;  // its length, at most 255
+std::string local_pattern = "??%d?";   // formatted with the counter
+std::uint16_t local_counter = 0;       // scope; renaming on when not 0
 
 // A width or precision above this is not formatted: the conversion is copied
 // as it stands, so that a pattern cannot ask for gigabytes of padding.
@@ -79,8 +79,10 @@ static bool read_field(const char*& cursor, std::size_t& value) {
   value = 0;
   bool fits = true;
   for (; is_digit(*cursor); ++cursor) {
-    if (value > LABEL_FIELD_MAX) fits = false;
-    else value = value * 10 + static_cast<std::size_t>(*cursor - '0');
+    if (value > LABEL_FIELD_MAX)
+      fits = false;
+    else
+      value = value * 10 + static_cast<std::size_t>(*cursor - '0');
   }
   return fits && value <= LABEL_FIELD_MAX;
 }
@@ -90,12 +92,18 @@ static bool read_field(const char*& cursor, std::size_t& value) {
 // (or at the terminator), so the caller can copy the text as it stands.
 static bool parse_conversion(const char*& cursor, LabelConversion& conv) {
   for (;; ++cursor) {
-    if (*cursor == '-') conv.left = true;
-    else if (*cursor == '+') conv.plus = true;
-    else if (*cursor == ' ') conv.space = true;
-    else if (*cursor == '#') conv.alternate = true;
-    else if (*cursor == '0') conv.zero = true;
-    else break;
+    if (*cursor == '-')
+      conv.left = true;
+    else if (*cursor == '+')
+      conv.plus = true;
+    else if (*cursor == ' ')
+      conv.space = true;
+    else if (*cursor == '#')
+      conv.alternate = true;
+    else if (*cursor == '0')
+      conv.zero = true;
+    else
+      break;
   }
   bool fits = read_field(cursor, conv.width);
   if (*cursor == '.') {
@@ -126,15 +134,19 @@ static void append_number(std::string& out, const LabelConversion& conv,
   if (is_signed) {
     const int value = static_cast<std::int16_t>(counter);
     magnitude = static_cast<unsigned>(value < 0 ? -value : value);
-    if (value < 0) sign = "-";
-    else if (conv.plus) sign = "+";
-    else if (conv.space) sign = " ";
+    if (value < 0)
+      sign = "-";
+    else if (conv.plus)
+      sign = "+";
+    else if (conv.space)
+      sign = " ";
   }
   const unsigned base = conv.conversion == 'o' ? 8
                         : (conv.conversion == 'x' || conv.conversion == 'X')
-                            ? 16 : 10;
-  const char* digit_set = conv.conversion == 'X' ? "0123456789ABCDEF"
-                                                 : "0123456789abcdef";
+                            ? 16
+                            : 10;
+  const char* digit_set =
+      conv.conversion == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
   std::string digits;
   for (unsigned rest = magnitude; rest != 0; rest /= base)
     digits.insert(digits.begin(), digit_set[rest % base]);
@@ -180,8 +192,10 @@ std::string format_local_label(const std::string& pattern,
     }
     cursor = percent + 1;
     LabelConversion conv;
-    if (parse_conversion(cursor, conv)) append_number(out, conv, counter);
-    else out.append(percent, cursor);
+    if (parse_conversion(cursor, conv))
+      append_number(out, conv, counter);
+    else
+      out.append(percent, cursor);
   }
   return out;
 }
@@ -208,12 +222,16 @@ static bool is_scope_line(const char* line, std::size_t length) {
 static bool prefix_may_start(const char* run, const char* cursor,
                              const std::string& piece, bool split) {
   char before;
-  if (cursor > run) before = cursor[-1];
-  else if (!piece.empty()) before = piece.back();
-  else if (split) before = 0;
-  else return true;  // at the start of the whole line
-  return before != 0 && !is_ident(before) && before != '_' &&
-         before != '.' && before != '$';
+  if (cursor > run)
+    before = cursor[-1];
+  else if (!piece.empty())
+    before = piece.back();
+  else if (split)
+    before = 0;
+  else
+    return true;  // at the start of the whole line
+  return before != 0 && !is_ident(before) && before != '_' && before != '.' &&
+         before != '$';
 }
 
 // Hands a finished piece to the writer. The string is reused, so a long
@@ -223,24 +241,63 @@ static void write_piece(std::string& piece) {
   piece.clear();
 }
 
+// Whether any of the length bytes at text is above 127, eight at a time.
+static bool has_high_byte(const char* text, std::size_t length) {
+  std::uint64_t bits = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= length; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text + i, 8);
+    bits |= word;
+  }
+  for (; i < length; ++i) bits |= static_cast<unsigned char>(text[i]);
+  return (bits & 0x8080808080808080u) != 0;
+}
+
+// The bytes at which the scan of a line has something to do, beside the
+// prefix's first letter.
+static constexpr struct ScanStops {
+  bool stop[256];
+  constexpr ScanStops() : stop() {
+    stop[0] = true;
+    stop[unsigned{'"'}] = stop[unsigned{'\''}] = true;
+    stop[unsigned{';'}] = stop[unsigned{'\\'}] = true;
+  }
+} scan_stops;
+
 void rename_local_labels(char* line) {
-  std::size_t length = 0;
-  for (char* cursor = line; *cursor != 0; ++cursor, ++length)
-    if (static_cast<unsigned char>(*cursor) > 127) *cursor = '.';
+  const std::size_t length = std::strlen(line);
+  if (has_high_byte(line, length))
+    for (char* cursor = line; *cursor != 0; ++cursor)
+      if (static_cast<unsigned char>(*cursor) > 127) *cursor = '.';
   if (is_scope_line(line, length)) {
     open_scope();
     return;
   }
   const bool renaming = local_counter != 0 && !local_prefix.empty();
+  // The bytes whose folded case is that of the prefix's first byte: where a
+  // prefix may begin (0 stands for none, since the scan stops there anyway).
+  char first_upper = 0, first_lower = 0;
+  if (renaming) {
+    const unsigned char folded = fold_case(local_prefix[0]);
+    if (fold_case(static_cast<char>(folded)) == folded)
+      first_upper = static_cast<char>(folded);
+    if (folded <= 0xDF && (char_class[folded + 0x20] & CC_LOWER))
+      first_lower = static_cast<char>(folded + 0x20);
+  }
   std::string label;  // formatted when the line first needs it
   bool formatted = false;
   static std::string piece;  // the current piece, renamed
   piece.clear();
-  bool split = false;        // a backslash has split the line
-  const char* run = line;    // start of the bytes not yet in piece
+  bool split = false;      // a backslash has split the line
+  const char* run = line;  // start of the bytes not yet in piece
   const char* cursor = line;
-  while (*cursor != 0) {
-    const char c = *cursor;
+  for (;;) {
+    char c = *cursor;
+    while (!scan_stops.stop[static_cast<unsigned char>(c)] &&
+           c != first_upper && c != first_lower)
+      c = *++cursor;
+    if (c == 0) break;
     if (c == '"' || c == '\'') {
       cursor += quoted_length(cursor);
     } else if (c == ';') {
@@ -261,6 +318,11 @@ void rename_local_labels(char* line) {
     } else {
       ++cursor;
     }
+  }
+  // A line left whole goes to the writer as it lies.
+  if (run == line) {
+    if (length > 0) write_output_line(line);
+    return;
   }
   piece.append(run, cursor);
   if (!piece.empty()) write_piece(piece);

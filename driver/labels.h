@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <string>
 
-extern std::string local_prefix;           // marks a local label, "@@"
-extern std::uint8_t local_prefix_length;   // its length, 255 at most; rix
-                                           // compares by local_prefix.size()
-extern std::string local_pattern;          // the replacement, "??%d?"
-extern std::uint16_t local_counter;        // scope; renaming on when not 0
+extern std::string local_prefix;          // marks a local label, "@@"
+extern std::uint8_t local_prefix_length;  // its length, 255 at most; rix
+                                          // compares by local_prefix.size()
+extern std::string local_pattern;         // the replacement, "??%d?"
+extern std::uint16_t local_counter;       // scope; renaming on when not 0
 
 // Carries out "#pragma local [prefix [pattern]]" on the expanded text after
 // the word pragma; other pragmas are ignored. The text is split in place.

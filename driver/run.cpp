@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "directives/directives.h"
@@ -18,12 +19,12 @@
 #include "macros/expand.h"
 #include "macros/symbols.h"
 
-std::FILE* output_file = nullptr;   // receives every output line
-const char* output_name = "stdout"; // its name in diagnostics
-std::uint16_t label_mode = 0;       // number of -g options
-std::uint16_t mark_mode = 0;        // 0, 1 (-m) or 2 (-M)
-bool quiet = false;                 // no progress, summary or echo
-const char* include_path = nullptr; // the -i list
+std::FILE* output_file = nullptr;        // receives every output line
+const char* output_name = "stdout";      // its name in diagnostics
+std::uint16_t label_mode = 0;            // number of -g options
+std::uint16_t mark_mode = 0;             // 0, 1 (-m) or 2 (-M)
+bool quiet = false;                      // no progress, summary or echo
+const char* include_path = nullptr;      // the -i list
 char expanded_line[EXPANDED_LINE_SIZE];  // the logical line at hand
 
 static const char* input_name = nullptr;  // points into the argument
@@ -47,19 +48,37 @@ static const char usage_text[] =
 constexpr std::size_t OUTPUT_BUFFER_SIZE = 1 << 16;
 
 void check_output() {
-  if (std::ferror(output_file)) report(SEV_FATAL, "Can't write file %s", output_name);
+  if (std::ferror(output_file))
+    report(SEV_FATAL, "Can't write file %s", output_name);
 }
 
 static void scan_option(const char* argument) {
   const char* value = argument[1] ? argument + 2 : argument + 1;
   switch (argument[1]) {
-    case 'd': case 'D': define_from_option(value); break;
-    case 'g': case 'G': ++label_mode; break;
-    case 'h': case 'H': quiet = true; break;
-    case 'i': case 'I': include_path = value; break;
-    case 'm': mark_mode = 1; break;
-    case 'M': mark_mode = 2; break;
-    default: break;  // unknown options are skipped without a message
+    case 'd':
+    case 'D':
+      define_from_option(value);
+      break;
+    case 'g':
+    case 'G':
+      ++label_mode;
+      break;
+    case 'h':
+    case 'H':
+      quiet = true;
+      break;
+    case 'i':
+    case 'I':
+      include_path = value;
+      break;
+    case 'm':
+      mark_mode = 1;
+      break;
+    case 'M':
+      mark_mode = 2;
+      break;
+    default:
+      break;  // unknown options are skipped without a message
   }
 }
 
@@ -88,21 +107,23 @@ static void scan_arguments(int argc, char** argv) {
 // Reads a conversion block's output back into expanded_line, 1023 bytes at
 // most a piece, and writes it as ordinary lines.
 static void copy_block_output(const std::string& name) {
-  TextFile* file = open_text_file(name.c_str());
+  std::unique_ptr<TextFile, void (*)(TextFile*)> file(
+      open_text_file(name.c_str()), close_text_file);
   if (file == nullptr) report(SEV_FATAL, "Can't open temporary file");
-  while (read_text_line(file, expanded_line, EXPANDED_LINE_SIZE) != 0) {
+  while (read_text_line(file.get(), expanded_line, EXPANDED_LINE_SIZE) != 0) {
     std::size_t length = std::strlen(expanded_line);
     if (length == 0) continue;
     if (expanded_line[length - 1] == '\n') expanded_line[length - 1] = 0;
     rename_local_labels(expanded_line);
   }
-  close_text_file(file);
+  file.reset();
   std::remove(name.c_str());
 }
 
 static void main_loop() {
   while (next_logical_line(expanded_line, EXPANDED_LINE_SIZE) == 0) {
-    if (current_line == 1 && std::strncmp(expanded_line, "@ME.FORMAT", 10) == 0) {
+    if (current_line == 1 &&
+        std::strncmp(expanded_line, "@ME.FORMAT", 10) == 0) {
       line_bias_slot() = 1;
       continue;
     }

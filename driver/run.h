@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <cstdio>
 
-extern std::FILE* output_file;     // receives every output line
-extern const char* output_name;    // its name for diagnostics, "stdout" if so
-extern std::uint16_t label_mode;   // number of -g options
-extern std::uint16_t mark_mode;    // 0 none, 1 -m (line bias), 2 -M
-extern bool quiet;                 // -h, or output to standard output
-extern const char* include_path;   // the -i text, ';'-separated, or null
+extern std::FILE* output_file;    // receives every output line
+extern const char* output_name;   // its name for diagnostics, "stdout" if so
+extern std::uint16_t label_mode;  // number of -g options
+extern std::uint16_t mark_mode;   // 0 none, 1 -m (line bias), 2 -M
+extern bool quiet;                // -h, or output to standard output
+extern const char* include_path;  // the -i text, ';'-separated, or null
 
 constexpr std::size_t EXPANDED_LINE_SIZE = 1024;
 extern char expanded_line[EXPANDED_LINE_SIZE];  // the logical line at hand

@@ -21,8 +21,7 @@ static std::size_t literal_length(const char* text, std::size_t rest) {
   if (rest <= UINT16_MAX) return quoted_length(text);
   std::size_t length = 1;
   for (; text[length] != 0; ++length)
-    if (text[length] == text[0] && text[length - 1] != '\\')
-      return length + 1;
+    if (text[length] == text[0] && text[length - 1] != '\\') return length + 1;
   return length;
 }
 

@@ -19,7 +19,7 @@ constexpr std::uint16_t two_char(char first, char second) {
                                     static_cast<unsigned char>(second));
 }
 enum : std::uint16_t {
-  OP_NONE = 0,                        // no operator: the expression ends
+  OP_NONE = 0,  // no operator: the expression ends
   OP_LOGICAL_AND = two_char('&', '&'),
   OP_LOGICAL_OR = two_char('|', '|'),
   OP_SHIFT_LEFT = two_char('<', '<'),
@@ -40,15 +40,15 @@ struct CharConstant {
   unsigned char first[2];
 };
 
-static const char* expr_cursor;            // next character of the text
-static char operator_char;                 // what follows the last operand:
-                                           // an operator character (taken),
-                                           // ' ' before a word or after a
-                                           // final word, 0 at a missing word
-static char expr_word[EXPR_WORD_SIZE];     // the last word read
-static std::uint16_t current_value;        // operand or partial result
-static std::uint16_t pending_operator;     // code after the last operand
-static CharConstant char_constant_text;    // the last character constant
+static const char* expr_cursor;          // next character of the text
+static char operator_char;               // what follows the last operand:
+                                         // an operator character (taken),
+                                         // ' ' before a word or after a
+                                         // final word, 0 at a missing word
+static char expr_word[EXPR_WORD_SIZE];   // the last word read
+static std::uint16_t current_value;      // operand or partial result
+static std::uint16_t pending_operator;   // code after the last operand
+static CharConstant char_constant_text;  // the last character constant
 
 static std::uint16_t parse_expression(std::uint16_t report_errors);
 
@@ -84,9 +84,14 @@ static std::uint16_t read_operator(std::uint16_t report_errors) {
   if (std::strchr("*/%+-^)", operator_char) != nullptr) return single;
   const std::uint16_t pair = two_char(operator_char, *expr_cursor);
   switch (pair) {
-    case OP_LOGICAL_AND: case OP_SHIFT_LEFT: case OP_NOT_EQUAL:
-    case OP_LESS_EQUAL: case OP_EQUAL: case OP_GREATER_EQUAL:
-    case OP_SHIFT_RIGHT: case OP_LOGICAL_OR:
+    case OP_LOGICAL_AND:
+    case OP_SHIFT_LEFT:
+    case OP_NOT_EQUAL:
+    case OP_LESS_EQUAL:
+    case OP_EQUAL:
+    case OP_GREATER_EQUAL:
+    case OP_SHIFT_RIGHT:
+    case OP_LOGICAL_OR:
       ++expr_cursor;
       return pair;
     default:
@@ -100,17 +105,36 @@ static std::uint16_t read_operator(std::uint16_t report_errors) {
 // 0 for ')' and none, so that they end every operator_step.
 static std::uint16_t precedence(std::uint16_t code) {
   switch (code) {
-    case '*': case '/': case '%': return 10;
-    case '+': case '-': return 9;
-    case OP_SHIFT_LEFT: case OP_SHIFT_RIGHT: return 8;
-    case '<': case '>': case OP_LESS_EQUAL: case OP_GREATER_EQUAL: return 7;
-    case OP_EQUAL: case OP_NOT_EQUAL: return 6;
-    case '&': return 5;
-    case '^': return 4;
-    case '|': return 3;
-    case OP_LOGICAL_AND: return 2;
-    case OP_LOGICAL_OR: return 1;
-    default: return 0;
+    case '*':
+    case '/':
+    case '%':
+      return 10;
+    case '+':
+    case '-':
+      return 9;
+    case OP_SHIFT_LEFT:
+    case OP_SHIFT_RIGHT:
+      return 8;
+    case '<':
+    case '>':
+    case OP_LESS_EQUAL:
+    case OP_GREATER_EQUAL:
+      return 7;
+    case OP_EQUAL:
+    case OP_NOT_EQUAL:
+      return 6;
+    case '&':
+      return 5;
+    case '^':
+      return 4;
+    case '|':
+      return 3;
+    case OP_LOGICAL_AND:
+      return 2;
+    case OP_LOGICAL_OR:
+      return 1;
+    default:
+      return 0;
   }
 }
 
@@ -201,13 +225,26 @@ static std::uint16_t parse_word(std::uint16_t report_errors) {
 
 static bool unescape(char letter, char* c) {
   switch (letter) {
-    case '\\': *c = '\\'; return true;
-    case 'f': *c = '\f'; return true;
-    case 'n': *c = '\n'; return true;
-    case 'r': *c = '\r'; return true;
-    case 't': *c = '\t'; return true;
-    case 'v': *c = '\v'; return true;
-    default: return false;
+    case '\\':
+      *c = '\\';
+      return true;
+    case 'f':
+      *c = '\f';
+      return true;
+    case 'n':
+      *c = '\n';
+      return true;
+    case 'r':
+      *c = '\r';
+      return true;
+    case 't':
+      *c = '\t';
+      return true;
+    case 'v':
+      *c = '\v';
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -273,11 +310,16 @@ static std::uint16_t parse_operand(std::uint16_t report_errors) {
   if (is_ident(c)) return parse_word(report_errors);
   ++expr_cursor;
   switch (c) {
-    case '!': return parse_operand(1) == 0 ? 1 : 0;
-    case '-': return static_cast<std::uint16_t>(-parse_operand(1));
-    case '~': return static_cast<std::uint16_t>(~parse_operand(1));
-    case '+': return parse_operand(1);
-    case '(': return parse_parenthesis(report_errors);
+    case '!':
+      return parse_operand(1) == 0 ? 1 : 0;
+    case '-':
+      return static_cast<std::uint16_t>(-parse_operand(1));
+    case '~':
+      return static_cast<std::uint16_t>(~parse_operand(1));
+    case '+':
+      return parse_operand(1);
+    case '(':
+      return parse_parenthesis(report_errors);
     default:
       if (report_errors) report(SEV_ERROR, "Unknown unary operation %c", c);
       return parse_operand(1);
@@ -299,8 +341,7 @@ static std::uint16_t shift_right(std::uint16_t left, std::uint16_t right) {
 
 // A zero divisor gives 0 with a report instead of a crash.
 static std::uint16_t divide(std::uint16_t op, std::uint16_t left,
-                            std::uint16_t right,
-                            std::uint16_t report_errors) {
+                            std::uint16_t right, std::uint16_t report_errors) {
   if (right == 0) {
     if (report_errors) report(SEV_ERROR, "Division by zero");
     return 0;
@@ -316,23 +357,41 @@ static std::uint16_t apply_operator(std::uint16_t op, std::uint16_t left,
   switch (op) {
     case '*':
       return static_cast<std::uint16_t>(std::uint32_t{left} * right);
-    case '/': case '%': return divide(op, left, right, report_errors);
-    case '+': return static_cast<std::uint16_t>(left + right);
-    case '-': return static_cast<std::uint16_t>(left - right);
-    case OP_SHIFT_LEFT: return shift_left(left, right);
-    case OP_SHIFT_RIGHT: return shift_right(left, right);
-    case '<': return left < right;
-    case '>': return left > right;
-    case OP_LESS_EQUAL: return left <= right;
-    case OP_GREATER_EQUAL: return left >= right;
-    case OP_EQUAL: return left == right;
-    case OP_NOT_EQUAL: return left != right;
-    case '&': return static_cast<std::uint16_t>(left & right);
-    case '^': return static_cast<std::uint16_t>(left ^ right);
-    case '|': return static_cast<std::uint16_t>(left | right);
-    case OP_LOGICAL_AND: return left != 0 && right != 0;
-    case OP_LOGICAL_OR: return left != 0 || right != 0;
-    default: return left;
+    case '/':
+    case '%':
+      return divide(op, left, right, report_errors);
+    case '+':
+      return static_cast<std::uint16_t>(left + right);
+    case '-':
+      return static_cast<std::uint16_t>(left - right);
+    case OP_SHIFT_LEFT:
+      return shift_left(left, right);
+    case OP_SHIFT_RIGHT:
+      return shift_right(left, right);
+    case '<':
+      return left < right;
+    case '>':
+      return left > right;
+    case OP_LESS_EQUAL:
+      return left <= right;
+    case OP_GREATER_EQUAL:
+      return left >= right;
+    case OP_EQUAL:
+      return left == right;
+    case OP_NOT_EQUAL:
+      return left != right;
+    case '&':
+      return static_cast<std::uint16_t>(left & right);
+    case '^':
+      return static_cast<std::uint16_t>(left ^ right);
+    case '|':
+      return static_cast<std::uint16_t>(left | right);
+    case OP_LOGICAL_AND:
+      return left != 0 && right != 0;
+    case OP_LOGICAL_OR:
+      return left != 0 || right != 0;
+    default:
+      return left;
   }
 }
 
@@ -347,8 +406,7 @@ static std::uint16_t operator_step(std::uint16_t report_errors) {
   const std::uint16_t op = pending_operator;
   current_value = parse_operand(report_errors);
   pending_operator = read_operator(report_errors);
-  if ((op == OP_LOGICAL_AND && left == 0) ||
-      (op == OP_LOGICAL_OR && left != 0))
+  if ((op == OP_LOGICAL_AND && left == 0) || (op == OP_LOGICAL_OR && left != 0))
     report_errors = 0;
   while (precedence(pending_operator) > precedence(op))
     current_value = operator_step(report_errors);

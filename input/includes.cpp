@@ -40,8 +40,8 @@ std::uint16_t search_include_path(const char* name) {
   const char* entry = include_path;
   for (;;) {
     const char* stop = std::strchr(entry, ';');
-    std::size_t length = stop ? static_cast<std::size_t>(stop - entry)
-                              : std::strlen(entry);
+    std::size_t length =
+        stop ? static_cast<std::size_t>(stop - entry) : std::strlen(entry);
     if (length > 0) {
       path_buffer.assign(entry, length);
       if (path_buffer.back() != '/') path_buffer += '/';

@@ -20,9 +20,9 @@ struct IncludeFrame {
 constexpr std::uint8_t INCLUDE_FRAMES = 16;
 
 extern IncludeFrame include_stack[INCLUDE_FRAMES];  // suspended files
-extern std::uint8_t include_depth;    // frames in use; 0 in the main file
-extern std::int32_t main_line_bias;   // the bias of the main file
-extern std::string path_buffer;       // the last candidate path searched
+extern std::uint8_t include_depth;   // frames in use; 0 in the main file
+extern std::int32_t main_line_bias;  // the bias of the main file
+extern std::string path_buffer;      // the last candidate path searched
 
 // 0 with the next source line in raw_line, 1 when the main file has ended.
 std::uint16_t next_source_line();

@@ -13,21 +13,21 @@
 
 #include "driver/diag.h"
 
-char raw_line[RAW_LINE_SIZE];        // the current source line, marked
-TextFile* current_input = nullptr;   // the file being read
-std::string current_file_name;       // shown in diagnostics and marks
-std::uint16_t current_line = 0;      // line number in that file
-std::uint16_t comment_depth = 0;     // open block comments, never reset
+char raw_line[RAW_LINE_SIZE];       // the current source line, marked
+TextFile* current_input = nullptr;  // the file being read
+std::string current_file_name;      // shown in diagnostics and marks
+std::uint16_t current_line = 0;     // line number in that file
+std::uint16_t comment_depth = 0;    // open block comments, never reset
 
 constexpr char END_OF_TEXT = '\x1A';
 constexpr std::size_t TEXT_BUFFER_SIZE = 1 << 16;
 
 struct TextFile {
   int fd;
-  std::size_t start = 0;   // next unread byte in buffer
-  std::size_t end = 0;     // one past the last byte read
-  bool at_end = false;     // a read met the end, 0x1A or an error
-  int error = 0;           // errno of that error
+  std::size_t start = 0;  // next unread byte in buffer
+  std::size_t end = 0;    // one past the last byte read
+  bool at_end = false;    // a read met the end, 0x1A or an error
+  int error = 0;          // errno of that error
   char buffer[TEXT_BUFFER_SIZE];
 };
 
@@ -56,7 +56,8 @@ static bool fill_buffer(TextFile* file) {
   file->start = 0;
   file->end = keep;
   for (;;) {
-    ssize_t got = ::read(file->fd, file->buffer + keep, TEXT_BUFFER_SIZE - keep);
+    ssize_t got =
+        ::read(file->fd, file->buffer + keep, TEXT_BUFFER_SIZE - keep);
     if (got > 0) {
       file->end += static_cast<std::size_t>(got);
       return true;
@@ -75,10 +76,12 @@ std::size_t read_text_line(TextFile* file, char* dest, std::size_t size) {
     if (file->start == file->end && !fill_buffer(file)) break;
     const char* bytes = file->buffer + file->start;
     std::size_t take = std::min(file->end - file->start, limit - stored);
-    const char* line_end = static_cast<const char*>(std::memchr(bytes, '\n', take));
-    if (line_end != nullptr) take = static_cast<std::size_t>(line_end - bytes) + 1;
-    if (const char* stop = static_cast<const char*>(
-            std::memchr(bytes, END_OF_TEXT, take))) {
+    const char* line_end =
+        static_cast<const char*>(std::memchr(bytes, '\n', take));
+    if (line_end != nullptr)
+      take = static_cast<std::size_t>(line_end - bytes) + 1;
+    if (const char* stop =
+            static_cast<const char*>(std::memchr(bytes, END_OF_TEXT, take))) {
       // Text mode: 0x1A ends the file; nothing after it is read.
       take = static_cast<std::size_t>(stop - bytes);
       line_end = nullptr;
@@ -99,7 +102,8 @@ std::size_t read_text_line(TextFile* file, char* dest, std::size_t size) {
       stored += take - 1;
       file->start += take - 1;
       if (file->start + 1 == file->end) fill_buffer(file);
-      if (file->start + 1 < file->end && file->buffer[file->start + 1] == '\n') {
+      if (file->start + 1 < file->end &&
+          file->buffer[file->start + 1] == '\n') {
         dest[stored++] = '\n';
         file->start += 2;
         break;
@@ -146,7 +150,8 @@ std::uint16_t quoted_length(const char* text) {
   const char quote = text[0];
   std::size_t n = 1;
   while (text[n] != 0) {
-    if (text[n] == quote && text[n - 1] != '\\') return static_cast<std::uint16_t>(n + 1);
+    if (text[n] == quote && text[n - 1] != '\\')
+      return static_cast<std::uint16_t>(n + 1);
     ++n;
   }
   return static_cast<std::uint16_t>(n);
@@ -158,11 +163,13 @@ static std::uint16_t join_physical_lines() {
   char* write = raw_line;
   for (;;) {
     ++current_line;
-    std::size_t space = LINE_READ_SIZE - static_cast<std::size_t>(write - raw_line);
+    std::size_t space =
+        LINE_READ_SIZE - static_cast<std::size_t>(write - raw_line);
     std::size_t got = read_text_line(current_input, write, space);
     if (got == 0) {
       if (int error = text_file_error(current_input))
-        report(SEV_ERROR, "Unable to reading input file (%s)", std::strerror(error));
+        report(SEV_ERROR, "Unable to reading input file (%s)",
+               std::strerror(error));
       return 1;
     }
     // A NUL read from the file ends the text there, as for any C line.
@@ -203,20 +210,11 @@ static void remove_comments() {
   *out = 0;
 }
 
-// Puts ESCAPE_MARK before every byte 0x01..0x1F, working from the end so
-// that each byte moves once.
-static void mark_control_bytes() {
-  std::size_t length = 0, marks = 0;
-  for (; raw_line[length] != 0; ++length)
-    if (static_cast<unsigned char>(raw_line[length]) < 0x20) ++marks;
-  if (marks == 0) return;
-  char* out = raw_line + length + marks;
-  *out = 0;
-  for (std::size_t i = length; i-- > 0;) {
-    *--out = raw_line[i];
-    if (static_cast<unsigned char>(raw_line[i]) < 0x20) *--out = ESCAPE_MARK;
-  }
-}
+// Control bytes of raw_line, in order, and the line's length: what
+// scan_line found, for mark_control_bytes.
+static std::uint16_t control_at[LINE_READ_SIZE];
+static std::size_t control_count;
+static std::size_t line_length;
 
 // What a line holds that the cleaning passes act on: comment markers all
 // contain '/', literals begin with a quote, and control bytes get marks.
@@ -231,12 +229,35 @@ static constexpr struct ScanTable {
   }
 } scan_table;
 
+// One pass over raw_line (at most 1023 bytes before comments go): the
+// classes it holds, where its control bytes stand, and its length.
 static std::uint8_t scan_line() {
   std::uint8_t found = 0;
-  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(raw_line);
-       *p != 0; ++p)
-    found |= scan_table.bits[*p];
+  control_count = 0;
+  std::size_t i = 0;
+  for (; raw_line[i] != 0; ++i) {
+    const std::uint8_t bits =
+        scan_table.bits[static_cast<unsigned char>(raw_line[i])];
+    if (bits == 0) continue;
+    found |= bits;
+    if (bits == SCAN_CONTROL)
+      control_at[control_count++] = static_cast<std::uint16_t>(i);
+  }
+  line_length = i;
   return found;
+}
+
+// Puts ESCAPE_MARK before every control byte that scan_line found. The bytes
+// between them move right in runs, from the end, so that each moves once.
+static void mark_control_bytes() {
+  std::size_t count = control_count;
+  std::size_t end = line_length + 1;  // the terminator moves too
+  while (count > 0) {
+    const std::size_t at = control_at[--count];
+    std::memmove(raw_line + at + count + 1, raw_line + at, end - at);
+    raw_line[at + count] = ESCAPE_MARK;
+    end = at;
+  }
 }
 
 std::uint16_t read_source_line() {
@@ -246,8 +267,11 @@ std::uint16_t read_source_line() {
     return 1;
   }
   std::uint16_t result = join_physical_lines();
-  const std::uint8_t found = scan_line();
-  if (comment_depth > 0 || (found & SCAN_COMMENT_OR_QUOTE)) remove_comments();
+  std::uint8_t found = scan_line();
+  if (comment_depth > 0 || (found & SCAN_COMMENT_OR_QUOTE)) {
+    remove_comments();
+    if (found & SCAN_CONTROL) found = scan_line();
+  }
   if (result == 1 && text_file_error(current_input) == 0 && comment_depth > 0)
     report(SEV_WARNING, "Unexpected EOF in comment");
   if (found & SCAN_CONTROL) mark_control_bytes();

@@ -34,11 +34,11 @@ constexpr std::size_t RAW_LINE_SIZE = 2048;
 // The physical-line reads that fill raw_line are bounded by this size.
 constexpr std::size_t LINE_READ_SIZE = 1024;
 
-extern char raw_line[RAW_LINE_SIZE];      // the current source line, marked
-extern TextFile* current_input;           // the file being read, or null
-extern std::string current_file_name;     // shown in diagnostics and marks
-extern std::uint16_t current_line;        // line number in that file
-extern std::uint16_t comment_depth;       // open block comments, whole run
+extern char raw_line[RAW_LINE_SIZE];   // the current source line, marked
+extern TextFile* current_input;        // the file being read, or null
+extern std::string current_file_name;  // shown in diagnostics and marks
+extern std::uint16_t current_line;     // line number in that file
+extern std::uint16_t comment_depth;    // open block comments, whole run
 
 // Makes the named file the file being read, from line 0. Returns 0, or 1
 // after reporting "Unable to open input file %s".

@@ -64,8 +64,8 @@ static unsigned parameter_number(const char* const* names, unsigned count,
 
 // Writes the encoded form of text to out and returns the end of what was
 // written; never longer than text.
-static char* encode_body(const char* text, char* out,
-                         const char* const* names, unsigned count) {
+static char* encode_body(const char* text, char* out, const char* const* names,
+                         unsigned count) {
   char* const start = out;
   const char* p = text;
   while (*p != 0) {
@@ -125,8 +125,8 @@ void define_macro(const char* text) {
     }
   }
 
-  Macro* macro = check_alloc(
-      new (std::nothrow) Macro(name, static_cast<std::int16_t>(count)));
+  Macro* macro = check_alloc(new (std::nothrow)
+                                 Macro(name, static_cast<std::int16_t>(count)));
   const char* parameter_names[MAX_PARAMETERS];
   FreeOnExit name_buffer{nullptr};
   if (close != nullptr) {
@@ -148,8 +148,8 @@ void define_macro(const char* text) {
 
   skip_blanks(rest);
   char* body = allocate_text(std::strlen(rest) + 1);
-  char* end = encode_body(rest, body, parameter_names,
-                          static_cast<unsigned>(count));
+  char* end =
+      encode_body(rest, body, parameter_names, static_cast<unsigned>(count));
   *end = 0;
   macro->body = check_alloc(static_cast<char*>(
       std::realloc(body, static_cast<std::size_t>(end - body) + 1)));

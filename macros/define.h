@@ -19,10 +19,10 @@ class Macro : public SymbolNode {
   // Releases body and the slot table (not argument texts), then unlinks.
   ~Macro() override;
 
-  char* body = nullptr;            // encoded body, owned; never null once set
-  std::int16_t parameter_count;    // 0 for an object-like macro
-  const char** argument_slots;     // slot k-1: argument k during a call;
-                                   // slot 0 empty while the macro is idle
+  char* body = nullptr;          // encoded body, owned; never null once set
+  std::int16_t parameter_count;  // 0 for an object-like macro
+  const char** argument_slots;   // slot k-1: argument k during a call;
+                                 // slot 0 empty while the macro is idle
 };
 
 // Parses "NAME[(params)] body" and enters it into symbol_table; problems are

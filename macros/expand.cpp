@@ -60,7 +60,7 @@ struct Output {
 
 }  // namespace
 
-static bool expansion_in_condition;    // "defined NAME" passes unexpanded
+static bool expansion_in_condition;  // "defined NAME" passes unexpanded
 // The frames being expanded, outermost first: the caller's text, then one
 // per macro call. The top frame's position is kept in a local while it is
 // read; only the macros of the frames are needed to release them.
@@ -126,8 +126,8 @@ static std::size_t literal_length(TextCursor cursor) {
 // Frees the argument texts of a macro whose expansion has ended and makes
 // it idle. Slots are cleared too, so that no slot keeps a freed text.
 static void release_macro(Macro* macro) {
-  const std::int16_t slots = macro->parameter_count > 1
-                                 ? macro->parameter_count : 1;
+  const std::int16_t slots =
+      macro->parameter_count > 1 ? macro->parameter_count : 1;
   for (std::int16_t i = 0; i < slots; ++i) {
     const char* text = macro->argument_slots[i];
     if (text != nullptr && text != empty_text)
@@ -234,7 +234,7 @@ static void collect_arguments(TextCursor& cursor, Macro* macro) {
 // The macro named by a key of at most 32 characters when it is idle, or
 // null.
 static inline Macro* idle_macro(const char* key, std::size_t length) {
-  Macro* macro = static_cast<Macro*>(*symbol_table.find_slot(key, length));
+  Macro* macro = static_cast<Macro*>(symbol_table.find_node(key, length));
   if (macro == nullptr || macro->argument_slots[0] != nullptr) return nullptr;
   return macro;
 }
@@ -290,6 +290,12 @@ static inline const char* whole_word_end(const TextCursor& cursor) {
   const unsigned char b = static_cast<unsigned char>(*p);
   if (p == cursor.position) return nullptr;  // delivered through a mark
   if (b >= 0x20) return p;
+  // A mark outside an argument delivers the byte after it, which goes on
+  // with the word only when it is a word character itself (or ends the text
+  // when it is the terminator).
+  if (b == static_cast<unsigned char>(ESCAPE_MARK) &&
+      cursor.resume_at == nullptr)
+    return is_ident(p[1]) ? nullptr : p;
   // Inside an argument a control byte stands for itself and ends the word,
   // but its end leads back into the body. Elsewhere the end of the text ends
   // the word, while a mark, a reference or a skipped byte may go on with it.
@@ -340,6 +346,53 @@ static inline void push_frame(const TextCursor& frame) {
     push_frame_grown(frame);
 }
 
+// The bytes that the scan copies unexamined wherever they stand: neither
+// word characters nor quotes; as the second byte of a mark pair, control
+// bytes too. (char_class is constant data, ready before this is built.)
+static const struct PlainBytes {
+  bool plain[256];       // standing by themselves
+  bool plain_pair[256];  // after a mark
+  PlainBytes() : plain(), plain_pair() {
+    for (unsigned b = 1; b < 256; ++b) {
+      const bool quote = b == '"' || b == '\'';
+      const bool word = (char_class[b] & CC_IDENT) != 0;
+      plain[b] = b >= 0x20 && !quote && !word;
+      plain_pair[b] = !quote && !word;
+    }
+  }
+} plain_bytes;
+
+// Copies what follows in the text at hand as the cursor would deliver it,
+// as long as it needs no decision: plain characters, and whole words of this
+// text that name no idle macro. Stops before anything else.
+static inline void copy_plain_run(TextCursor& cursor, Output& output) {
+  const char* p = cursor.position;
+  const bool marks = cursor.resume_at == nullptr;  // argument bytes are bare
+  for (;;) {
+    const unsigned char b = static_cast<unsigned char>(*p);
+    if (plain_bytes.plain[b]) {
+      output.emit(b);
+      ++p;
+    } else if (marks && b == static_cast<unsigned char>(ESCAPE_MARK) &&
+               plain_bytes.plain_pair[static_cast<unsigned char>(p[1])]) {
+      output.emit(static_cast<unsigned char>(p[1]));
+      p += 2;
+    } else if (is_ident(static_cast<char>(b))) {
+      cursor.position = p;
+      const char* end = whole_word_end(cursor);
+      if (end == nullptr) return;
+      if (expansion_in_condition && at_defined(p)) return;
+      const auto length = static_cast<std::size_t>(end - p);
+      if (idle_macro(p, length < 32 ? length : 32) != nullptr) return;
+      output.emit_run(p, length);
+      p = end;
+    } else {
+      break;
+    }
+    cursor.position = p;
+  }
+}
+
 // Expands the caller's text into output and returns the end of what it
 // produced: each frame is read to its end, a call pushes the frame of its
 // body, and the end of a body makes its macro idle again.
@@ -347,6 +400,7 @@ static char* expand_text(const char* text, Output output) {
   TextCursor cursor{text, nullptr, nullptr};
   push_frame(cursor);
   for (;;) {
+    copy_plain_run(cursor, output);
     const unsigned char c = cursor.peek();
     if (c == 0) {
       if (cursor.macro != nullptr) release_macro(cursor.macro);
@@ -395,8 +449,8 @@ std::uint16_t expand_line(char* dest, std::uint16_t capacity,
   expansion_in_condition = in_condition != 0;
   char* end;
   try {
-    end = expand_text(source, Output{dest, static_cast<std::uint16_t>(
-                                               capacity - 1)});
+    end = expand_text(source,
+                      Output{dest, static_cast<std::uint16_t>(capacity - 1)});
   } catch (const ExpansionFull&) {
     dest[capacity - 1] = 0;  // the output is full exactly when it aborts
     release_stack();

@@ -1,9 +1,8 @@
-// macros/symbols.cpp: the symbol tree. The tree is never rebalanced; an
-// index from each linked name to the link holding it makes every lookup cost
-// the same whatever the order of definitions, while the tree keeps exactly
-// the shape that its insertions and removals give it. Expansion looks up
-// every word of every line, so recent answers are remembered until a tree
-// changes.
+// macros/symbols.cpp: the symbol tree. The tree is never rebalanced; a hash
+// from each linked name to the link holding it, and an ordered set of the
+// names, make every lookup cost the same whatever the order of definitions,
+// while the tree keeps exactly the shape that its insertions and removals
+// give it.
 #include "macros/symbols.h"
 
 #include <cstdint>
@@ -20,110 +19,134 @@ SymbolNode* const NOT_LINKED =
 
 SymbolTree symbol_table;  // every macro of the run
 
-using SymbolIndex = std::map<std::string_view, SymbolNode**>;
-
-namespace {
-// One remembered answer of find_slot, for a key of at most 32 bytes held
-// as key_words gives them. Valid while no tree has changed since it was
-// stored.
-struct RememberedSlot {
-  std::uint64_t key[4];
-  const SymbolTree* tree;
-  std::uint64_t generation;
-  std::size_t length;
-  SymbolNode** slot;
-};
-}  // namespace
-
-constexpr std::size_t REMEMBERED_SLOTS = 4096;  // a power of two
-static RememberedSlot remembered[REMEMBERED_SLOTS];
-// Counts changes of links in any tree; 0 is never current.
-static std::uint64_t tree_generation = 1;
-
-static void tree_changed() { ++tree_generation; }
-
-// Records that node, which is linked, is now held by link.
-static void set_holder(SymbolIndex& index, SymbolNode* node,
-                       SymbolNode** link) {
-  if (node != nullptr) index.find(node->name)->second = link;
-}
-
-// The link that the walk down the tree for wanted ends at.
-static SymbolNode** search_index(SymbolIndex& index, SymbolNode*& root,
-                                 std::string_view wanted) {
-  auto next = index.lower_bound(wanted);
-  if (next != index.end() && next->first == wanted) return next->second;
-  // A search for an absent key ends below its neighbours in name order: at
-  // the right link of the predecessor when that is empty (the successor is
-  // then above it), else at the left link of the successor.
-  if (next != index.begin()) {
-    SymbolNode* before = *std::prev(next)->second;
-    if (before->right == nullptr) return &before->right;
-  }
-  if (next != index.end()) return &(*next->second)->left;
-  return &root;
-}
-
-static inline std::uint64_t load_8(const char* p) {
-  std::uint64_t v;
-  std::memcpy(&v, p, 8);
+static inline std::uint64_t load_bytes(const char* p, std::size_t n) {
+  std::uint64_t v = 0;
+  std::memcpy(&v, p, n);
   return v;
 }
 
-static inline std::uint32_t load_4(const char* p) {
-  std::uint32_t v;
-  std::memcpy(&v, p, 4);
-  return v;
-}
-
-// Four words that, with the length, tell keys of at most 32 bytes apart:
-// overlapping loads that cover every byte and read none past the key.
-static inline void key_words(const char* key, std::size_t length,
-                             std::uint64_t words[4]) {
-  words[2] = words[3] = 0;
-  if (length >= 16) {
-    words[0] = load_8(key);
-    words[1] = load_8(key + 8);
-    words[2] = load_8(key + length - 16);
-    words[3] = load_8(key + length - 8);
-  } else if (length >= 8) {
-    words[0] = load_8(key);
-    words[1] = load_8(key + length - 8);
+// Overlapping loads cover every byte of the key and read none past it.
+static std::uint64_t hash_name(const char* key, std::size_t length) {
+  std::uint64_t a, b;
+  if (length >= 8) {
+    a = load_bytes(key, 8);
+    b = load_bytes(key + length - 8, 8);
+    for (std::size_t i = 8; i + 8 < length; i += 8)
+      a = (a ^ load_bytes(key + i, 8)) * 0x9E3779B97F4A7C15u;
   } else if (length >= 4) {
-    words[0] = load_4(key);
-    words[1] = load_4(key + length - 4);
+    a = load_bytes(key, 4);
+    b = load_bytes(key + length - 4, 4);
   } else {
     const unsigned char* k = reinterpret_cast<const unsigned char*>(key);
-    words[0] = length == 0 ? 0
-                           : k[0] | k[length / 2] << 8 | k[length - 1] << 16;
-    words[1] = 0;
+    a = length == 0 ? 0 : k[0] | k[length / 2] << 8 | k[length - 1] << 16;
+    b = 0;
   }
+  std::uint64_t hash = (a * 0xC2B2AE3D27D4EB4Fu) ^ (b * 0x165667B19E3779F9u) ^
+                       (length * 0x27D4EB2F165667C5u);
+  hash ^= hash >> 31;
+  hash *= 0x9E3779B97F4A7C15u;
+  return hash ^ (hash >> 29);
+}
+
+static bool same_name(const SymbolNode* node, const char* key,
+                      std::size_t length) {
+  return std::memcmp(node->name, key, length) == 0 && node->name[length] == 0;
+}
+
+// A free entry has tag 0; a used one the top bits of its hash, never 0, so
+// that most probes are settled by the small tag array alone.
+static inline std::uint8_t hash_tag(std::uint64_t hash) {
+  return static_cast<std::uint8_t>((hash >> 57) | 0x80);
+}
+
+// The index of the entry that holds the key, or NO_HOLDER.
+std::size_t SymbolTree::find_holder(const char* key, std::size_t length,
+                                    std::uint64_t hash) const {
+  const std::size_t mask = holders.size() - 1;
+  const std::uint8_t tag = hash_tag(hash);
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const std::uint8_t t = tags[i];
+    if (t == 0) return NO_HOLDER;
+    if (t == tag && holders[i].hash == hash &&
+        same_name(holders[i].node, key, length))
+      return i;
+  }
+}
+
+void SymbolTree::place_holder(const Holder& entry) {
+  const std::size_t mask = holders.size() - 1;
+  std::size_t i = entry.hash & mask;
+  while (tags[i] != 0) i = (i + 1) & mask;
+  holders[i] = entry;
+  tags[i] = hash_tag(entry.hash);
+}
+
+void SymbolTree::add_holder(SymbolNode* node, SymbolNode** link) {
+  if ((holder_count + 1) * 4 > holders.size()) {
+    std::vector<Holder> old(holders.size() ? holders.size() * 2 : 64);
+    old.swap(holders);
+    tags.assign(holders.size(), 0);
+    for (const Holder& entry : old)
+      if (entry.node != nullptr) place_holder(entry);
+  }
+  place_holder(
+      Holder{node, link, hash_name(node->name, std::strlen(node->name))});
+  ++holder_count;
+}
+
+static std::size_t name_length(const SymbolNode* node) {
+  return std::strlen(node->name);
+}
+
+void SymbolTree::set_holder(SymbolNode* node, SymbolNode** link) {
+  if (node == nullptr) return;
+  const std::size_t length = name_length(node);
+  holders[find_holder(node->name, length, hash_name(node->name, length))].link =
+      link;
+}
+
+void SymbolTree::remove_holder(SymbolNode* node) {
+  const std::size_t length = name_length(node);
+  std::size_t hole =
+      find_holder(node->name, length, hash_name(node->name, length));
+  const std::size_t mask = holders.size() - 1;
+  // Backward shift: later entries of the probe run move into the hole, so
+  // that no probe stops early at it.
+  for (std::size_t i = (hole + 1) & mask; tags[i] != 0; i = (i + 1) & mask) {
+    std::size_t home = holders[i].hash & mask;
+    if (((i - home) & mask) >= ((i - hole) & mask)) {
+      holders[hole] = holders[i];
+      tags[hole] = tags[i];
+      hole = i;
+    }
+  }
+  holders[hole].node = nullptr;
+  tags[hole] = 0;
+  --holder_count;
+}
+
+SymbolNode* SymbolTree::find_node(const char* key, std::size_t length) const {
+  if (holder_count == 0) return nullptr;
+  std::size_t i = find_holder(key, length, hash_name(key, length));
+  return i == NO_HOLDER ? nullptr : holders[i].node;
 }
 
 SymbolNode** SymbolTree::find_slot(const char* key, std::size_t length) {
-  if (length > 32)
-    return search_index(index, root, std::string_view(key, length));
-  std::uint64_t words[4];
-  key_words(key, length, words);
-  std::uint64_t hash = (words[0] * 0x9E3779B97F4A7C15u) ^
-                       (words[1] * 0xC2B2AE3D27D4EB4Fu) ^
-                       (words[2] * 0x165667B19E3779F9u) ^
-                       (words[3] * 0x27D4EB2F165667C5u) ^ length;
-  hash ^= hash >> 32;
-  hash ^= hash >> 16;
-  RememberedSlot& entry = remembered[hash & (REMEMBERED_SLOTS - 1)];
-  if (entry.generation == tree_generation && entry.tree == this &&
-      entry.length == length && entry.key[0] == words[0] &&
-      entry.key[1] == words[1] && entry.key[2] == words[2] &&
-      entry.key[3] == words[3])
-    return entry.slot;
-  SymbolNode** slot = search_index(index, root, std::string_view(key, length));
-  std::memcpy(entry.key, words, sizeof words);
-  entry.tree = this;
-  entry.generation = tree_generation;
-  entry.length = length;
-  entry.slot = slot;
-  return slot;
+  std::size_t i = holder_count == 0
+                      ? NO_HOLDER
+                      : find_holder(key, length, hash_name(key, length));
+  if (i != NO_HOLDER) return holders[i].link;
+  // A search for an absent key ends below its neighbours in name order: at
+  // the right link of the predecessor when that is empty (the successor is
+  // then above it), else at the left link of the successor.
+  const std::string_view wanted(key, length);
+  auto next = names.lower_bound(wanted);
+  if (next != names.begin()) {
+    SymbolNode* before = std::prev(next)->second;
+    if (before->right == nullptr) return &before->right;
+  }
+  if (next != names.end()) return &next->second->left;
+  return &root;
 }
 
 SymbolNode** SymbolTree::find_slot(const char* key) {
@@ -131,8 +154,10 @@ SymbolNode** SymbolTree::find_slot(const char* key) {
 }
 
 void SymbolTree::clear() {
-  tree_changed();
-  index.clear();
+  names.clear();
+  holders.clear();
+  tags.clear();
+  holder_count = 0;
   if (root != nullptr) clear_link(&root);
 }
 
@@ -157,7 +182,6 @@ void SymbolTree::clear_link(SymbolNode** link) {
     node->right = NOT_LINKED;
     delete node;
     *top = nullptr;
-    tree_changed();
     pending.pop_back();
   }
 }
@@ -187,8 +211,10 @@ void SymbolNode::link_node(bool replace) {
   if (old == this) return;
   if (old == nullptr) {
     try {
-      tree->index.emplace(name, slot);
+      tree->names.emplace(name, this);
+      tree->add_holder(this, slot);
     } catch (const std::bad_alloc&) {
+      tree->names.erase(name);
       left = NOT_LINKED;
       right = NOT_LINKED;
       report(SEV_FATAL, "Out of memory");
@@ -196,7 +222,6 @@ void SymbolNode::link_node(bool replace) {
     left = nullptr;
     right = nullptr;
     *slot = this;
-    tree_changed();
     return;
   }
   if (!replace) {
@@ -206,17 +231,21 @@ void SymbolNode::link_node(bool replace) {
   }
   left = old->left;
   right = old->right;
-  // The index entry's key views old's name, which goes with old.
-  auto entry = tree->index.extract(old->name);
+  // The name entry's key views old's name, which goes with old; the holder
+  // entry of the name stays, since this node takes old's link.
+  auto entry = tree->names.extract(old->name);
   entry.key() = name;
-  tree->index.insert(std::move(entry));
-  set_holder(tree->index, left, &left);
-  set_holder(tree->index, right, &right);
+  entry.mapped() = this;
+  tree->names.insert(std::move(entry));
+  const std::size_t length = name_length(this);
+  tree->holders[tree->find_holder(name, length, hash_name(name, length))].node =
+      this;
+  tree->set_holder(left, &left);
+  tree->set_holder(right, &right);
   old->left = NOT_LINKED;
   old->right = NOT_LINKED;
   delete old;
   *slot = this;
-  tree_changed();
 }
 
 void SymbolNode::unlink_node() {
@@ -224,16 +253,16 @@ void SymbolNode::unlink_node() {
   SymbolNode** slot = tree->find_slot(name);
   SymbolNode* node = *slot;
   if (node == nullptr) return;
-  SymbolIndex& index = tree->index;
-  index.erase(node->name);
-  tree_changed();
+  SymbolTree& index = *tree;
+  index.remove_holder(node);
+  index.names.erase(node->name);
   SymbolNode* l = node->left;
   SymbolNode* r = node->right;
   node->left = NOT_LINKED;
   node->right = NOT_LINKED;
   if (l == nullptr || r == nullptr) {
     *slot = l != nullptr ? l : r;
-    set_holder(index, *slot, slot);
+    index.set_holder(*slot, slot);
     return;
   }
   // Down the right spine of l and the left spine of r in step, l's side
@@ -244,16 +273,16 @@ void SymbolNode::unlink_node() {
     if (p->right == nullptr) {
       *slot = l;
       p->right = r;
-      set_holder(index, l, slot);
-      set_holder(index, r, &p->right);
+      index.set_holder(l, slot);
+      index.set_holder(r, &p->right);
       return;
     }
     p = p->right;
     if (q->left == nullptr) {
       *slot = r;
       q->left = l;
-      set_holder(index, r, slot);
-      set_holder(index, l, &q->left);
+      index.set_holder(r, slot);
+      index.set_holder(l, &q->left);
       return;
     }
     q = q->left;

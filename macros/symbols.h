@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string_view>
+#include <vector>
 
 class SymbolNode;
 
@@ -29,6 +30,9 @@ class SymbolTree {
   // The same for a key of length bytes (no NUL among them) that need not be
   // terminated, for callers that know the length.
   SymbolNode** find_slot(const char* key, std::size_t length);
+  // The node that find_slot's link holds, or null; by hashing, for the
+  // lookup of every word that expansion meets.
+  SymbolNode* find_node(const char* key, std::size_t length) const;
   // Destroys every node, children before their parent; the tree is empty.
   void clear();
 
@@ -37,10 +41,28 @@ class SymbolTree {
  private:
   friend class SymbolNode;
   void clear_link(SymbolNode** link);
-  // Name to the link that holds the node, kept in step with every change of
-  // a link, so that lookups and insertions cost the same whatever the
-  // tree's shape. The tree itself stays exactly as its operations make it.
-  std::map<std::string_view, SymbolNode**> index;
+  // Two indexes kept in step with every change of a link make lookups and
+  // insertions cost the same whatever the tree's shape; the tree itself
+  // stays exactly as its operations make it. holders maps each linked name
+  // to the link that holds its node (open addressing, linear probing);
+  // names orders them, so that an absent key's empty link can be found
+  // from its neighbours.
+  struct Holder {
+    SymbolNode* node;    // null: a free entry
+    SymbolNode** link;   // the link that holds node
+    std::uint64_t hash;  // of node's name
+  };
+  static constexpr std::size_t NO_HOLDER = ~std::size_t{0};
+  std::size_t find_holder(const char* key, std::size_t length,
+                          std::uint64_t hash) const;
+  void place_holder(const Holder& entry);
+  void add_holder(SymbolNode* node, SymbolNode** link);
+  void set_holder(SymbolNode* node, SymbolNode** link);
+  void remove_holder(SymbolNode* node);
+  std::vector<Holder> holders;
+  std::vector<std::uint8_t> tags;  // beside holders: 0 free, else hash bits
+  std::size_t holder_count = 0;
+  std::map<std::string_view, SymbolNode*> names;
 };
 
 class SymbolNode {
