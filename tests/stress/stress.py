@@ -481,7 +481,11 @@ def as_nobody():
         return []
     if shutil.which('setpriv') is None:
         raise Skip('root, and no setpriv to drop to nobody')
-    return ['setpriv', '--reuid=65534', '--regid=65534', '--clear-groups']
+    prefix = ['setpriv', '--reuid=65534', '--regid=65534', '--clear-groups']
+    if subprocess.call(prefix + [RIX], stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL) != 0:
+        raise Skip('nobody may not run rix where it was built')
+    return prefix
 
 
 def test_unreadable_include(work):
