@@ -4,7 +4,6 @@
 // "%endc" is read, and their output becomes lines of the outer block.
 #include "driver/conversion.h"
 
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,6 +58,10 @@ static std::string new_temp_name(char kind) {
 
 void remove_temp_directory() {
   if (!temp_directory.empty()) ::rmdir(temp_directory.c_str());
+  reset_conversion();
+}
+
+void reset_conversion() {
   temp_directory.clear();
   temp_serial = 0;
 }

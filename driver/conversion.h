@@ -24,5 +24,8 @@ extern CommandRunner command_runner;
 
 // Removes the private temporary directory, if one was made.
 void remove_temp_directory();
+// Forgets the directory of an earlier run, which a fatal report left on
+// disk with the files of its running block.
+void reset_conversion();
 
 #endif  // RIX_DRIVER_CONVERSION_H

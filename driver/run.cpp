@@ -127,11 +127,11 @@ static void main_loop() {
       line_bias_slot() = 1;
       continue;
     }
-    if (!quiet && current_line % 32 == 0)
+    if (!quiet && current_line % 32 == 0) {
       std::printf("%s(%u)          \r", current_file_name.c_str(),
                   static_cast<unsigned>(current_line));
-    if (!quiet && current_line % 32 == 0 && console_is_terminal)
-      std::fflush(stdout);
+      if (console_is_terminal) std::fflush(stdout);
+    }
     if (std::optional<std::string> name = run_conversion_block(expanded_line)) {
       if (!name->empty()) copy_block_output(*name);
     } else {
@@ -192,6 +192,7 @@ static void reset_run_state() {
   reset_reader();
   reset_directives();
   reset_labels();
+  reset_conversion();
 }
 
 int run(int argc, char** argv) {

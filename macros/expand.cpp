@@ -34,6 +34,8 @@ struct TextCursor {
 
 // Thrown by emit when the output is full; caught by expand_line.
 struct ExpansionFull {};
+// Thrown when the arguments gathered for one line pass ARGUMENT_BUDGET.
+struct ExpansionTooLarge {};
 
 // Where produced characters go. A local of the scan, so that it stays in
 // registers: a global would be reloaded after every stored character, which
@@ -60,6 +62,13 @@ struct Output {
 
 }  // namespace
 
+// Argument texts double at each level of a chain of calls that pass an
+// argument on twice; thirty such levels would need gigabytes. Bytes of
+// arguments gathered for one line are counted against this budget.
+constexpr std::size_t ARGUMENT_BUDGET = std::size_t{1} << 24;
+static std::size_t argument_bytes;  // gathered for the current line
+// The output's end when a call began to gather its arguments.
+static char* output_before_call;
 static bool expansion_in_condition;  // "defined NAME" passes unexpanded
 // The frames being expanded, outermost first: the caller's text, then one
 // per macro call. The top frame's position is kept in a local while it is
@@ -214,6 +223,8 @@ static void collect_arguments(TextCursor& cursor, Macro* macro) {
     if (i < count) {
       const char* text = empty_text;
       if (length > 0) {
+        argument_bytes += length;
+        if (argument_bytes > ARGUMENT_BUDGET) throw ExpansionTooLarge{};
         char* copy = check_alloc(static_cast<char*>(std::malloc(length + 1)));
         std::memcpy(copy, argument_buffer, length);
         copy[length] = 0;
@@ -422,6 +433,7 @@ static char* expand_text(const char* text, Output output) {
       Macro* macro = idle_macro(cursor.position, length < 32 ? length : 32);
       TextCursor after = cursor;
       after.position = end;
+      output_before_call = output.expansion_out;
       if (macro != nullptr && (macro = enter_call(after, macro)) != nullptr) {
         expansion_stack.back() = after;
         cursor = TextCursor{macro->body, nullptr, macro};
@@ -430,14 +442,18 @@ static char* expand_text(const char* text, Output output) {
         output.emit_run(cursor.position, length);
         cursor.position = end;
       }
-    } else if (Macro* macro = match_call(cursor)) {
-      expansion_stack.back() = cursor;
-      cursor = TextCursor{macro->body, nullptr, macro};
-      push_frame(cursor);
     } else {
-      for (unsigned char w; is_ident(static_cast<char>(w = cursor.peek()));) {
-        output.emit(w);
-        cursor.skip();
+      output_before_call = output.expansion_out;
+      if (Macro* macro = match_call(cursor)) {
+        expansion_stack.back() = cursor;
+        cursor = TextCursor{macro->body, nullptr, macro};
+        push_frame(cursor);
+      } else {
+        for (unsigned char w;
+             is_ident(static_cast<char>(w = cursor.peek()));) {
+          output.emit(w);
+          cursor.skip();
+        }
       }
     }
   }
@@ -447,6 +463,8 @@ std::uint16_t expand_line(char* dest, std::uint16_t capacity,
                           const char* source, std::uint16_t in_condition) {
   if (capacity == 0) return 1;  // not even room for the terminator
   expansion_in_condition = in_condition != 0;
+  argument_bytes = 0;
+  output_before_call = dest;
   char* end;
   try {
     end = expand_text(source,
@@ -455,6 +473,11 @@ std::uint16_t expand_line(char* dest, std::uint16_t capacity,
     dest[capacity - 1] = 0;  // the output is full exactly when it aborts
     release_stack();
     report(SEV_ERROR, "Line after macro expansion too long");
+    return 1;
+  } catch (const ExpansionTooLarge&) {
+    *output_before_call = 0;  // the line as far as it got
+    release_stack();
+    report(SEV_ERROR, "Macro arguments too large");
     return 1;
   } catch (...) {
     release_stack();  // a fatal report: leave every macro idle

@@ -230,4 +230,19 @@ TEST_F(ExpandTest, LongArguments) {
   }
 }
 
+TEST_F(ExpandTest, DoublingArgumentsStop) {
+  // Each level passes its argument on twice: 40 levels would gather 2^40
+  // bytes before anything is put out. The line stops where the call began,
+  // and later lines expand as usual.
+  for (int i = 0; i < 40; ++i)
+    define_macro(("A" + std::to_string(i) + "(x) A" + std::to_string(i + 1) +
+                  "(x x)").c_str());
+  define_macro("A40(x) y");
+  const Expansion e = expand("before A0(ab) after");
+  EXPECT_EQ("before ", e.text);
+  EXPECT_EQ(1, e.status);
+  EXPECT_EQ("**Error** t.asm(3): Macro arguments too large\n\a", e.diagnostics);
+  EXPECT_EQ("y", expand("A39(z)").text);
+}
+
 }  // namespace

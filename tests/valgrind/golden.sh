@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # tests/valgrind/golden.sh VALGRIND RIX TESTS_DIR: runs every golden case
-# through run_golden.sh with rix under valgrind memcheck, and rix on every
-# example source; any memcheck error or definite or indirect leak makes rix
+# (and each folder of the README's tour) through run_golden.sh with rix
+# under valgrind memcheck, and rix on every example source; any memcheck error or definite or indirect leak makes rix
 # end with status 99, which fails the case.
 set -u
 valgrind=$1
@@ -19,13 +19,13 @@ chmod +x "$wrapper"
 
 passed=0
 failed=0
-for case_dir in "$tests"/golden/*/; do
+for case_dir in "$tests"/golden/*/ "$tests"/../examples/tour/*/; do
   [ -d "$case_dir" ] || continue
   if bash "$tests/run_golden.sh" "$wrapper" "${case_dir%/}" >"$work/log" 2>&1; then
     passed=$((passed + 1))
   else
     failed=$((failed + 1))
-    echo "--- golden/$(basename "$case_dir") under valgrind:"
+    echo "--- ${case_dir%/} under valgrind:"
     cat "$work/log"
   fi
 done
