@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -83,19 +82,22 @@ static std::set<int> open_descriptors() {
 // RIX_FUZZ_CLOSE_LEFT_FILES set (to fuzz on past this known fault) they are
 // closed here instead.
 static void check_descriptors(const std::set<int>& before) {
-  static const bool close_left = std::getenv("RIX_FUZZ_CLOSE_LEFT_FILES") != nullptr;
+  static const bool close_left =
+      std::getenv("RIX_FUZZ_CLOSE_LEFT_FILES") != nullptr;
   for (int fd : open_descriptors()) {
     if (before.count(fd) != 0) continue;
     if (close_left) {
       close(fd);
       continue;
     }
-    std::fprintf(stderr, "fuzz_rix: rix left descriptor %d open after a run\n", fd);
+    std::fprintf(stderr, "fuzz_rix: rix left descriptor %d open after a run\n",
+                 fd);
     std::abort();
   }
 }
 
-static int remove_entry(const char* path, const struct stat*, int, struct FTW*) {
+static int remove_entry(const char* path, const struct stat*, int,
+                        struct FTW*) {
   std::remove(path);
   return 0;
 }
@@ -116,8 +118,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   const char* base = std::getenv("TMPDIR");
   has_outer_temp = base != nullptr;
   if (base != nullptr) outer_temp = base;
-  std::string pattern = std::string(base && *base ? base : "/tmp") +
-                        "/rix-fuzz.XXXXXX";
+  std::string pattern =
+      std::string(base && *base ? base : "/tmp") + "/rix-fuzz.XXXXXX";
   if (mkdtemp(&pattern[0]) == nullptr) give_up("can't make", pattern);
   work_directory = pattern;
   temp_directory = work_directory + "/tmp";
@@ -139,10 +141,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 // The option sets: chosen by the input's size, so that no byte of the
 // source is spent on them.
 static const char* const option_sets[][3] = {
-    {nullptr}, {"-g", nullptr}, {"-g", "-g", nullptr}, {"-m", nullptr},
-    {"-M", nullptr},
+    {nullptr},       {"-g", nullptr}, {"-g", "-g", nullptr},
+    {"-m", nullptr}, {"-M", nullptr},
 };
-constexpr std::size_t OPTION_SET_COUNT = sizeof option_sets / sizeof option_sets[0];
+constexpr std::size_t OPTION_SET_COUNT =
+    sizeof option_sets / sizeof option_sets[0];
 constexpr std::size_t MAX_DEFINE_OPTIONS = 4;
 
 // Each include file holds lines of the main source, so an input with k
@@ -172,7 +175,8 @@ static bool too_many_blocks(const std::uint8_t* data, std::size_t size) {
   return false;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
   if (asks_for_include_tree(data, size) || too_many_blocks(data, size))
     return -1;
   const std::string main_name = work_directory + "/main.asm";

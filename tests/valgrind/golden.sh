@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # tests/valgrind/golden.sh VALGRIND RIX TESTS_DIR: runs every golden case
 # (and each folder of the README's tour) through run_golden.sh with rix
-# under valgrind memcheck, and rix on every example source; any memcheck error or definite or indirect leak makes rix
-# end with status 99, which fails the case.
+# under valgrind memcheck, and rix on every example source; any memcheck
+# error or definite or indirect leak makes rix end with status 99, which
+# fails the case.
 set -u
 valgrind=$1
 rix=$(realpath "$2")
@@ -21,7 +22,8 @@ passed=0
 failed=0
 for case_dir in "$tests"/golden/*/ "$tests"/../examples/tour/*/; do
   [ -d "$case_dir" ] || continue
-  if bash "$tests/run_golden.sh" "$wrapper" "${case_dir%/}" >"$work/log" 2>&1; then
+  if bash "$tests/run_golden.sh" "$wrapper" "${case_dir%/}" >"$work/log" 2>&1
+  then
     passed=$((passed + 1))
   else
     failed=$((failed + 1))
@@ -42,6 +44,7 @@ while IFS= read -r -d '' source; do
   else
     passed=$((passed + 1))
   fi
-done < <(find "$tests/../examples" -type f \( -name '*.asm' -o -name '*.S' \) -print0)
+done < <(find "$tests/../examples" -type f \( -name '*.asm' -o -name '*.S' \) \
+         -print0)
 echo "valgrind: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
