@@ -151,15 +151,32 @@ constexpr std::size_t MAX_DEFINE_OPTIONS = 4;
 // Each include file holds lines of the main source, so an input with k
 // include lines may open a tree of k^16 files (16 levels are allowed): a cost
 // that the input asks for, not a hang of rix. Such inputs are passed over;
-// two includes of a 100-byte file already take seconds.
+// two includes of a 100-byte file already take seconds. The word is looked
+// for as rix reads it: lines joined at a backslash, block comments (which
+// nest) and CRs removed; a literal or a line comment is not told apart,
+// which only passes over a few more inputs.
 static bool asks_for_include_tree(const std::uint8_t* data, std::size_t size) {
-  static const char word[] = "include";
-  std::size_t count = 0;
-  for (std::size_t i = 0; i + 7 <= size; ++i) {
-    std::size_t k = 0;
-    while (k < 7 && (data[i + k] | 0x20) == word[k]) ++k;
-    if (k == 7) ++count;
+  std::string text;
+  unsigned depth = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    const char c = static_cast<char>(data[i]);
+    const char next = i + 1 < size ? static_cast<char>(data[i + 1]) : 0;
+    if (c == '\\' && (next == '\n' || next == '\r')) {
+      i += next == '\r' && i + 2 < size && data[i + 2] == '\n' ? 2 : 1;
+    } else if (c == '/' && next == '*') {
+      ++depth;
+      ++i;
+    } else if (c == '*' && next == '/') {
+      if (depth > 0) --depth;
+      ++i;
+    } else if (depth == 0 && c != '\r') {
+      text += static_cast<char>(c | 0x20);
+    }
   }
+  std::size_t count = 0;
+  for (std::size_t at = text.find("include"); at != std::string::npos;
+       at = text.find("include", at + 1))
+    ++count;
   return count > 1;
 }
 
