@@ -151,33 +151,41 @@ constexpr std::size_t MAX_DEFINE_OPTIONS = 4;
 // Each include file holds lines of the main source, so an input with k
 // include lines may open a tree of k^16 files (16 levels are allowed): a cost
 // that the input asks for, not a hang of rix. Such inputs are passed over;
-// two includes of a 100-byte file already take seconds. The word is looked
-// for as rix reads it: lines joined at a backslash, block comments (which
-// nest) and CRs removed; a literal or a line comment is not told apart,
-// which only passes over a few more inputs.
-static bool asks_for_include_tree(const std::uint8_t* data, std::size_t size) {
-  std::string text;
-  unsigned depth = 0;
-  for (std::size_t i = 0; i < size; ++i) {
-    const char c = static_cast<char>(data[i]);
-    const char next = i + 1 < size ? static_cast<char>(data[i + 1]) : 0;
-    if (c == '\\' && (next == '\n' || next == '\r')) {
-      i += next == '\r' && i + 2 < size && data[i + 2] == '\n' ? 2 : 1;
-    } else if (c == '/' && next == '*') {
-      ++depth;
-      ++i;
-    } else if (c == '*' && next == '/') {
-      if (depth > 0) --depth;
-      ++i;
-    } else if (depth == 0 && c != '\r') {
-      text += static_cast<char>(c | 0x20);
-    }
-  }
+// two includes of a 100-byte file already take seconds. The word is counted
+// in the bytes as they are, with lines joined at a backslash, and with block
+// comments (which nest) removed too: literals are not told apart, so each
+// count alone may miss a word that rix sees.
+static std::size_t count_include_words(const std::string& text) {
   std::size_t count = 0;
   for (std::size_t at = text.find("include"); at != std::string::npos;
        at = text.find("include", at + 1))
     ++count;
-  return count > 1;
+  return count;
+}
+
+static bool asks_for_include_tree(const std::uint8_t* data, std::size_t size) {
+  std::string raw, joined, uncommented;
+  unsigned depth = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    const char c = static_cast<char>(data[i] | 0x20);  // letters in lower case
+    raw += c;
+    if (data[i] == '\r') continue;
+    const char next = i + 1 < size ? static_cast<char>(data[i + 1]) : 0;
+    if (data[i] == '\\' && (next == '\n' || next == '\r')) {
+      i += next == '\r' && i + 2 < size && data[i + 2] == '\n' ? 2 : 1;
+      continue;
+    }
+    joined += c;
+    if (data[i] == '/' && next == '*') {
+      ++depth;
+    } else if (data[i] == '*' && next == '/') {
+      if (depth > 0) --depth;
+    } else if (depth == 0) {
+      uncommented += c;
+    }
+  }
+  return count_include_words(raw) > 1 || count_include_words(joined) > 1 ||
+         count_include_words(uncommented) > 1;
 }
 
 // With RIX_FUZZ_MAX_BLOCKS=N, inputs with more than N "%conv" words are
