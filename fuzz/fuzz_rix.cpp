@@ -1,0 +1,258 @@
+// fuzz/fuzz_rix.cpp: libFuzzer target that runs all of rix on arbitrary bytes.
+// The bytes are the main source; their lines from the second on are also an
+// include file, the first line alone another, and the words of the last line
+// -d texts. Conversion commands never reach a shell: a stand-in copies the
+// block's lines to its output. A run that leaves a file open fails.
+#include <dirent.h>
+#include <fcntl.h>
+#include <ftw.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "driver/conversion.h"
+#include "driver/run.h"
+
+static std::string work_directory;  // private to this process
+static std::string temp_directory;  // $TMPDIR for the conversion blocks
+static std::string outer_temp;      // $TMPDIR of libFuzzer (its fork mode)
+static bool has_outer_temp = false;
+
+// Copies the block's lines to its output, as `cat` would. A command that
+// begins with '!' fails, so that the failure path is fuzzed as well.
+static int copy_input_to_output(const std::string& command,
+                                const std::string& input_name,
+                                const std::string& output_name,
+                                std::string& why) {
+  if (!command.empty() && command[0] == '!') {
+    why = "exit status 1";
+    return 1;
+  }
+  std::FILE* in = std::fopen(input_name.c_str(), "rb");
+  std::FILE* out = std::fopen(output_name.c_str(), "wb");
+  bool sound = in != nullptr && out != nullptr;
+  char piece[4096];
+  while (sound) {
+    std::size_t n = std::fread(piece, 1, sizeof piece, in);
+    if (n == 0) break;
+    sound = std::fwrite(piece, 1, n, out) == n;
+  }
+  if (in != nullptr) std::fclose(in);
+  if (out != nullptr && std::fclose(out) != 0) sound = false;
+  if (!sound) why = "stand-in copy failed";
+  return sound ? 0 : 1;
+}
+
+[[noreturn]] static void give_up(const char* what, const std::string& name) {
+  std::fprintf(stderr, "fuzz_rix: %s %s: %s\n", what, name.c_str(),
+               std::strerror(errno));
+  std::abort();
+}
+
+static void write_file(const std::string& name, const std::uint8_t* data,
+                       std::size_t size) {
+  std::FILE* file = std::fopen(name.c_str(), "wb");
+  if (file == nullptr) give_up("can't create", name);
+  if (size != 0 && std::fwrite(data, 1, size, file) != size)
+    give_up("can't write", name);
+  if (std::fclose(file) != 0) give_up("can't close", name);
+}
+
+static std::set<int> open_descriptors() {
+  std::set<int> found;
+  DIR* dir = opendir("/proc/self/fd");
+  if (dir == nullptr) return found;
+  while (const dirent* entry = readdir(dir))
+    if (entry->d_name[0] != '.') found.insert(std::atoi(entry->d_name));
+  found.erase(dirfd(dir));
+  closedir(dir);
+  return found;
+}
+
+// A run must give back every file it opened, fatal end or not: the next
+// run in the same process would otherwise start with fewer. With
+// RIX_FUZZ_CLOSE_LEFT_FILES set (to fuzz on past this known fault) they are
+// closed here instead.
+static void check_descriptors(const std::set<int>& before) {
+  static const bool close_left =
+      std::getenv("RIX_FUZZ_CLOSE_LEFT_FILES") != nullptr;
+  for (int fd : open_descriptors()) {
+    if (before.count(fd) != 0) continue;
+    if (close_left) {
+      close(fd);
+      continue;
+    }
+    std::fprintf(stderr, "fuzz_rix: rix left descriptor %d open after a run\n",
+                 fd);
+    std::abort();
+  }
+}
+
+static int remove_entry(const char* path, const struct stat*, int,
+                        struct FTW*) {
+  std::remove(path);
+  return 0;
+}
+
+// Empties the temporary directory: a fatal diagnostic leaves a block's files.
+static void clear_temp_directory() {
+  remove_temp_directory();
+  nftw(temp_directory.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS);
+  if (mkdir(temp_directory.c_str(), 0700) != 0)
+    give_up("can't make", temp_directory);
+}
+
+static void remove_work_directory() {
+  nftw(work_directory.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  const char* base = std::getenv("TMPDIR");
+  has_outer_temp = base != nullptr;
+  if (base != nullptr) outer_temp = base;
+  std::string pattern =
+      std::string(base && *base ? base : "/tmp") + "/rix-fuzz.XXXXXX";
+  if (mkdtemp(&pattern[0]) == nullptr) give_up("can't make", pattern);
+  work_directory = pattern;
+  temp_directory = work_directory + "/tmp";
+  if (mkdir(temp_directory.c_str(), 0700) != 0)
+    give_up("can't make", temp_directory);
+  std::atexit(remove_work_directory);
+  command_runner = copy_input_to_output;
+  // rix writes its diagnostics, and without an output file its text, to
+  // standard output; libFuzzer reports on standard error.
+  if (std::getenv("RIX_FUZZ_SHOW_OUTPUT") == nullptr) {
+    int null_fd = open("/dev/null", O_WRONLY);
+    if (null_fd < 0 || dup2(null_fd, STDOUT_FILENO) < 0)
+      give_up("can't open", "/dev/null");
+    close(null_fd);
+  }
+  return 0;
+}
+
+// The option sets: chosen by the input's size, so that no byte of the
+// source is spent on them.
+static const char* const option_sets[][3] = {
+    {nullptr},       {"-g", nullptr}, {"-g", "-g", nullptr},
+    {"-m", nullptr}, {"-M", nullptr},
+};
+constexpr std::size_t OPTION_SET_COUNT =
+    sizeof option_sets / sizeof option_sets[0];
+constexpr std::size_t MAX_DEFINE_OPTIONS = 4;
+
+// Each include file holds lines of the main source, so an input with k
+// include lines may open a tree of k^16 files (16 levels are allowed): a cost
+// that the input asks for, not a hang of rix. Such inputs are passed over;
+// two includes of a 100-byte file already take seconds. The word is counted
+// in the bytes as they are, with lines joined at a backslash, and with block
+// comments (which nest) removed too: literals are not told apart, so each
+// count alone may miss a word that rix sees.
+static std::size_t count_include_words(const std::string& text) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find("include"); at != std::string::npos;
+       at = text.find("include", at + 1))
+    ++count;
+  return count;
+}
+
+static bool asks_for_include_tree(const std::uint8_t* data, std::size_t size) {
+  std::string raw, joined, uncommented;
+  unsigned depth = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    const char c = static_cast<char>(data[i] | 0x20);  // letters in lower case
+    raw += c;
+    if (data[i] == '\r') continue;
+    const char next = i + 1 < size ? static_cast<char>(data[i + 1]) : 0;
+    if (data[i] == '\\' && (next == '\n' || next == '\r')) {
+      i += next == '\r' && i + 2 < size && data[i + 2] == '\n' ? 2 : 1;
+      continue;
+    }
+    joined += c;
+    if (data[i] == '/' && next == '*') {
+      ++depth;
+    } else if (data[i] == '*' && next == '/') {
+      if (depth > 0) --depth;
+    } else if (depth == 0) {
+      uncommented += c;
+    }
+  }
+  return count_include_words(raw) > 1 || count_include_words(joined) > 1 ||
+         count_include_words(uncommented) > 1;
+}
+
+// With RIX_FUZZ_MAX_BLOCKS=N, inputs with more than N "%conv" words are
+// passed over, to fuzz on past a known fault of deeply nested blocks.
+static bool too_many_blocks(const std::uint8_t* data, std::size_t size) {
+  static const char* limit_text = std::getenv("RIX_FUZZ_MAX_BLOCKS");
+  if (limit_text == nullptr) return false;
+  const std::size_t limit = std::strtoul(limit_text, nullptr, 10);
+  std::size_t count = 0;
+  for (std::size_t i = 0; i + 5 <= size; ++i)
+    if (std::memcmp(data + i, "%conv", 5) == 0 && ++count > limit) return true;
+  return false;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  if (asks_for_include_tree(data, size) || too_many_blocks(data, size))
+    return -1;
+  const std::string main_name = work_directory + "/main.asm";
+  const std::string output = work_directory + "/out.asm";
+  write_file(main_name, data, size);
+  const std::uint8_t* end = data + size;
+  const std::uint8_t* first_end =
+      static_cast<const std::uint8_t*>(std::memchr(data, '\n', size));
+  if (first_end == nullptr) first_end = end;
+  write_file(work_directory + "/a.inc", first_end + (first_end < end),
+             static_cast<std::size_t>(end - first_end - (first_end < end)));
+  write_file(work_directory + "/b.inc", data,
+             static_cast<std::size_t>(first_end - data));
+
+  std::vector<std::string> arguments = {"rix", main_name};
+  if ((size / OPTION_SET_COUNT) % 2 == 0) arguments.push_back(output);
+  for (const char* const* o = option_sets[size % OPTION_SET_COUNT]; *o; ++o)
+    arguments.push_back(*o);
+  arguments.push_back("-i" + work_directory);
+  // The words of the last line: a '\n' or NUL could not stand in argv.
+  const std::uint8_t* last = end;
+  while (last > data && last[-1] == '\n') --last;
+  const std::uint8_t* last_start = last;
+  while (last_start > data && last_start[-1] != '\n') --last_start;
+  std::string word;
+  std::size_t defines = 0;
+  for (const std::uint8_t* p = last_start; p <= last; ++p) {
+    if (p == last || *p == ' ' || *p == 0) {
+      if (!word.empty() && defines < MAX_DEFINE_OPTIONS) {
+        arguments.push_back("-d" + word);
+        ++defines;
+      }
+      word.clear();
+    } else {
+      word += static_cast<char>(*p);
+    }
+  }
+
+  std::vector<char*> argv;
+  for (std::string& a : arguments) argv.push_back(&a[0]);
+  argv.push_back(nullptr);
+  const std::set<int> before = open_descriptors();
+  setenv("TMPDIR", temp_directory.c_str(), 1);
+  run(static_cast<int>(argv.size() - 1), argv.data());
+  std::fflush(stdout);
+  if (has_outer_temp)
+    setenv("TMPDIR", outer_temp.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
+  check_descriptors(before);
+  clear_temp_directory();
+  std::remove(output.c_str());
+  return 0;
+}
