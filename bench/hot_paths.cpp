@@ -182,14 +182,10 @@ static void BM_expand_line(benchmark::State& state) {
 BENCHMARK(BM_expand_line)->DenseRange(0, std::size(EXPAND_CASES) - 1);
 
 // Looks up names that are defined, in an order unrelated to the tree's.
-static void BM_find_slot_hit(benchmark::State& state) {
-  const bool sorted = state.range(1) != 0;
-  std::vector<std::string> keys = names_table(state.range(0), sorted);
-  if (!table_holds(keys)) {
-    state.SkipWithError("the names are not in symbol_table");
-    return;
-  }
-  std::shuffle(keys.begin(), keys.end(), std::mt19937(1));
+// Looks the keys up one after the other, for as long as the state asks.
+static void look_up_in_turn(benchmark::State& state,
+                            const std::vector<std::string>& keys,
+                            bool sorted) {
   std::size_t next = 0;
   for (auto _ : state) {
     SymbolNode* node = *symbol_table.find_slot(keys[next].c_str());
@@ -198,6 +194,17 @@ static void BM_find_slot_hit(benchmark::State& state) {
   }
   state.SetLabel(sorted ? "sorted" : "random");
   state.SetItemsProcessed(state.iterations());
+}
+
+static void BM_find_slot_hit(benchmark::State& state) {
+  const bool sorted = state.range(1) != 0;
+  std::vector<std::string> keys = names_table(state.range(0), sorted);
+  if (!table_holds(keys)) {
+    state.SkipWithError("the names are not in symbol_table");
+    return;
+  }
+  std::shuffle(keys.begin(), keys.end(), std::mt19937(1));
+  look_up_in_turn(state, keys, sorted);
 }
 // Looks up the words of text lines that name no macro: most lookups of a
 // run are of this kind.
@@ -212,14 +219,7 @@ static void BM_find_slot_miss(benchmark::State& state) {
   // Lower case keeps these apart from every defined name.
   for (const std::string& name : make_names(53, 77))
     keys.push_back("no_" + name);
-  std::size_t next = 0;
-  for (auto _ : state) {
-    SymbolNode* node = *symbol_table.find_slot(keys[next].c_str());
-    benchmark::DoNotOptimize(node);
-    if (++next == keys.size()) next = 0;
-  }
-  state.SetLabel(sorted ? "sorted" : "random");
-  state.SetItemsProcessed(state.iterations());
+  look_up_in_turn(state, keys, sorted);
 }
 BENCHMARK(BM_find_slot_hit)
     ->ArgNames({"names", "sorted"})

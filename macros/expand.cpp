@@ -375,8 +375,10 @@ static const struct PlainBytes {
 
 // Copies what follows in the text at hand as the cursor would deliver it,
 // as long as it needs no decision: plain characters, and whole words of this
-// text that name no idle macro. Stops before anything else.
-static inline void copy_plain_run(TextCursor& cursor, Output& output) {
+// text that name no idle macro. Stops before anything else; when that is a
+// whole word naming an idle macro, returns the macro with word_end set.
+static inline Macro* copy_plain_run(TextCursor& cursor, Output& output,
+                                    const char*& word_end) {
   const char* p = cursor.position;
   const bool marks = cursor.resume_at == nullptr;  // argument bytes are bare
   for (;;) {
@@ -391,16 +393,39 @@ static inline void copy_plain_run(TextCursor& cursor, Output& output) {
     } else if (is_ident(static_cast<char>(b))) {
       cursor.position = p;
       const char* end = whole_word_end(cursor);
-      if (end == nullptr) return;
-      if (expansion_in_condition && at_defined(p)) return;
+      if (end == nullptr) return nullptr;
+      if (expansion_in_condition && at_defined(p)) return nullptr;
       const auto length = static_cast<std::size_t>(end - p);
-      if (idle_macro(p, length < 32 ? length : 32) != nullptr) return;
+      if (Macro* macro = idle_macro(p, length < 32 ? length : 32)) {
+        word_end = end;
+        return macro;
+      }
       output.emit_run(p, length);
       p = end;
     } else {
       break;
     }
     cursor.position = p;
+  }
+  return nullptr;
+}
+
+// With the cursor at a whole word, ending at end, that names the idle
+// macro: enters the call when it is one, pushing the frame of its body;
+// otherwise copies the word. The cursor moves past what was read.
+static void expand_word(TextCursor& cursor, const char* end, Macro* macro,
+                        Output& output) {
+  TextCursor after = cursor;
+  after.position = end;
+  output_before_call = output.expansion_out;
+  if (macro != nullptr && (macro = enter_call(after, macro)) != nullptr) {
+    expansion_stack.back() = after;
+    cursor = TextCursor{macro->body, nullptr, macro};
+    push_frame(cursor);
+  } else {
+    output.emit_run(cursor.position,
+                    static_cast<std::size_t>(end - cursor.position));
+    cursor.position = end;
   }
 }
 
@@ -411,7 +436,11 @@ static char* expand_text(const char* text, Output output) {
   TextCursor cursor{text, nullptr, nullptr};
   push_frame(cursor);
   for (;;) {
-    copy_plain_run(cursor, output);
+    const char* word_end;
+    if (Macro* macro = copy_plain_run(cursor, output, word_end)) {
+      expand_word(cursor, word_end, macro, output);
+      continue;
+    }
     const unsigned char c = cursor.peek();
     if (c == 0) {
       if (cursor.macro != nullptr) release_macro(cursor.macro);
@@ -430,18 +459,9 @@ static char* expand_text(const char* text, Output output) {
       copy_defined(cursor, output);
     } else if (const char* end = whole_word_end(cursor)) {
       const auto length = static_cast<std::size_t>(end - cursor.position);
-      Macro* macro = idle_macro(cursor.position, length < 32 ? length : 32);
-      TextCursor after = cursor;
-      after.position = end;
-      output_before_call = output.expansion_out;
-      if (macro != nullptr && (macro = enter_call(after, macro)) != nullptr) {
-        expansion_stack.back() = after;
-        cursor = TextCursor{macro->body, nullptr, macro};
-        push_frame(cursor);
-      } else {
-        output.emit_run(cursor.position, length);
-        cursor.position = end;
-      }
+      expand_word(cursor, end,
+                  idle_macro(cursor.position, length < 32 ? length : 32),
+                  output);
     } else {
       output_before_call = output.expansion_out;
       if (Macro* macro = match_call(cursor)) {
@@ -449,8 +469,7 @@ static char* expand_text(const char* text, Output output) {
         cursor = TextCursor{macro->body, nullptr, macro};
         push_frame(cursor);
       } else {
-        for (unsigned char w;
-             is_ident(static_cast<char>(w = cursor.peek()));) {
+        for (unsigned char w; is_ident(static_cast<char>(w = cursor.peek()));) {
           output.emit(w);
           cursor.skip();
         }
