@@ -3,7 +3,6 @@
 // them work on program-wide state, so each benchmark sets up the state it
 // needs (the file being read, the macros in symbol_table, output_file).
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,13 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "base/settings.h"
 #include "driver/run.h"
-#include "driver/writer.h"
 #include "input/includes.h"
 #include "input/reader.h"
 #include "macros/define.h"
 #include "macros/expand.h"
 #include "macros/symbols.h"
+#include "output/writer.h"
 
 namespace {
 
@@ -57,9 +57,12 @@ const ExpandCase EXPAND_CASES[] = {
     {"#if operand", "defined(K_COUNT) && K_COUNT > 100", 1},
 };
 const char* const EXPAND_MACROS[] = {
-    "K_COUNT 12",         "K_FRAME 0x10",
-    "K_DERIVED (K_FRAME + 4)", "R_INDEX si",
-    "MOVE(dst, src) mov dst, src", "LEA3(dst, base, off) lea dst, [base + off]",
+    "K_COUNT 12",
+    "K_FRAME 0x10",
+    "K_DERIVED (K_FRAME + 4)",
+    "R_INDEX si",
+    "MOVE(dst, src) mov dst, src",
+    "LEA3(dst, base, off) lea dst, [base + off]",
 };
 
 // A text line at the writer, with and without the options that change it.
@@ -184,8 +187,7 @@ BENCHMARK(BM_expand_line)->DenseRange(0, std::size(EXPAND_CASES) - 1);
 // Looks up names that are defined, in an order unrelated to the tree's.
 // Looks the keys up one after the other, for as long as the state asks.
 static void look_up_in_turn(benchmark::State& state,
-                            const std::vector<std::string>& keys,
-                            bool sorted) {
+                            const std::vector<std::string>& keys, bool sorted) {
   std::size_t next = 0;
   for (auto _ : state) {
     SymbolNode* node = *symbol_table.find_slot(keys[next].c_str());
@@ -214,8 +216,9 @@ static void BM_find_slot_miss(benchmark::State& state) {
     state.SkipWithError("the names are not in symbol_table");
     return;
   }
-  std::vector<std::string> keys = {"mov", "ax", "bx", "load", "the", "L1234",
-                                   "counter", "dw", "16", "push", "0x1F0"};
+  std::vector<std::string> keys = {"mov", "ax",    "bx",      "load",
+                                   "the", "L1234", "counter", "dw",
+                                   "16",  "push",  "0x1F0"};
   // Lower case keeps these apart from every defined name.
   for (const std::string& name : make_names(53, 77))
     keys.push_back("no_" + name);
@@ -237,13 +240,12 @@ static void BM_write_output_line(benchmark::State& state) {
   output_file = sink;
   label_mode = state.range(0) == 1 ? 1 : 0;
   mark_mode = state.range(0) == 2 ? 1 : 0;
-  current_file_name = "main.asm";
-  current_line = 1234;
+  const LinePosition at{"main.asm", 1234, 0};
   char text[sizeof WRITE_LINE];
   for (auto _ : state) {
     // The writer may cut the text in place, so each call gets a fresh copy.
     std::memcpy(text, WRITE_LINE, sizeof WRITE_LINE);
-    write_output_line(text);
+    write_output_line(text, at);
   }
   std::fclose(sink);
   output_file = nullptr;

@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
     dup2(log_fd, STDOUT_FILENO);
     dup2(log_fd, STDERR_FILENO);
     execvp(argv[first], argv + first);
-    std::fprintf(stderr, "measure: %s: %s\n", argv[first], std::strerror(errno));
+    std::fprintf(stderr, "measure: %s: %s\n", argv[first],
+                 std::strerror(errno));
     _exit(127);
   }
   int status = 0;

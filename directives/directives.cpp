@@ -8,9 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "driver/chars.h"
-#include "driver/diag.h"
-#include "driver/labels.h"
+#include "base/chars.h"
+#include "base/diag.h"
+#include "directives/pragma.h"
 #include "expr/expr.h"
 #include "input/includes.h"
 #include "input/reader.h"
@@ -18,47 +18,49 @@
 #include "macros/expand.h"
 #include "macros/symbols.h"
 
-CondState cond_state = COND_NONE;       // the innermost conditional
-CondState cond_stack[COND_STACK_SIZE];  // the enclosing ones
-std::uint8_t cond_depth = 0;            // entries of cond_stack in use
+// Lines are active exactly when (state & 3) != 0; state & 1 marks an active
+// branch inside a conditional.
+enum CondState : std::uint16_t {
+  COND_NONE = 2,       // no conditional open
+  COND_SEEK = 4,       // no branch taken yet
+  COND_ON = 5,         // in the taken branch
+  COND_DONE = 8,       // a branch was taken; this #elif branch is skipped
+  COND_ELSE_OFF = 12,  // #else after a taken branch
+  COND_ELSE_ON = 13,   // #else with no branch taken before
+};
+
+constexpr std::uint8_t COND_STACK_SIZE = 32;
+
+static CondState cond_state = COND_NONE;       // the innermost conditional
+static CondState cond_stack[COND_STACK_SIZE];  // the enclosing ones
+static std::uint8_t cond_depth = 0;            // entries of cond_stack in use
 // Set once the end of input has been met and reported: later calls (a
 // conversion block that ran to the end, then the main loop) meet it again
 // without reading or reporting anything.
 static bool input_ended = false;
 
 constexpr std::uint16_t OPERAND_SIZE = 1024;
-constexpr std::size_t DEFINED_KEY_SIZE = 32;
+// An #include operand is expanded into a smaller buffer.
+constexpr std::uint16_t INCLUDE_OPERAND_SIZE = 256;
+// What ends a word of a directive's operand: blanks and a control byte's
+// mark.
+constexpr char WORD_DELIMITERS[] = {' ', '\t', ESCAPE_MARK, 0};
+// What ends the file name of #line: those and quotes and angle brackets.
+constexpr char LINE_NAME_DELIMITERS[] = {'"',         '\'', ' ', '\t',
+                                         ESCAPE_MARK, '<',  '>', 0};
 
 static bool section_active() { return (cond_state & 3) != 0; }
 
-// The words of a directive line, matched in this order.
-enum DirectiveWord {
-  WORD_IF,
-  WORD_IFDEF,
-  WORD_IFNDEF,
-  WORD_ELIF,
-  WORD_ELSE,
-  WORD_ENDIF,
-  WORD_DEFINE,
-  WORD_UNDEF,
-  WORD_INCLUDE,
-  WORD_PRAGMA,
-  WORD_ERROR,
-  WORD_LINE,
-  WORD_NONE,
+// One row of the directive table: the word, whether it acts in skipped text,
+// whether it opens a conditional, and what carries it out.
+struct Directive {
+  const char* word;
+  bool acts_when_skipped;
+  bool opens;
+  std::uint16_t (*handler)(const char* argument);
 };
-
-static DirectiveWord match_word(const char* word, std::size_t length) {
-  static const char* const words[] = {
-      "if",     "ifdef", "ifndef",  "elif",   "else",  "endif",
-      "define", "undef", "include", "pragma", "error", "line",
-  };
-  for (int i = 0; i < WORD_NONE; ++i)
-    if (std::strlen(words[i]) == length &&
-        std::memcmp(words[i], word, length) == 0)
-      return static_cast<DirectiveWord>(i);
-  return WORD_NONE;
-}
+static const Directive* find_directive(const char* word, std::size_t length);
+static std::uint16_t do_endif(const char*);
 
 // The first word of text in the manner of strtok: leading delimiters are
 // skipped; the word ends at the next delimiter. Returns its length (0 when
@@ -71,13 +73,12 @@ static std::size_t first_word(const char* text, const char* delimiters,
 }
 
 const char* is_defined(const char* text) {
-  // Only the first 32 bytes take part; a longer word is looked up by its
-  // first 32 characters, as a macro call's key is.
-  char work[DEFINED_KEY_SIZE + 1];
-  std::strncpy(work, text, DEFINED_KEY_SIZE);
-  work[DEFINED_KEY_SIZE] = 0;
+  // Only the first LOOKUP_KEY_SIZE bytes take part, as in a macro call.
+  char work[LOOKUP_KEY_SIZE + 1];
+  std::strncpy(work, text, LOOKUP_KEY_SIZE);
+  work[LOOKUP_KEY_SIZE] = 0;
   const char* word;
-  std::size_t length = first_word(work, " \t\x1F", word);
+  std::size_t length = first_word(work, WORD_DELIMITERS, word);
   if (length == 0) return nullptr;
   SymbolNode* node = symbol_table.find_node(word, length);
   return node ? static_cast<Macro*>(node)->body : nullptr;
@@ -90,7 +91,9 @@ void undefine_macro(const char* text) {
   if (SymbolNode* node = *symbol_table.find_slot(name.c_str())) delete node;
 }
 
-std::uint16_t enter_conditional(std::uint16_t t) {
+// Opens a conditional with truth t; 1 when the input ended while passing
+// over a conditional nested in skipped text, else 0.
+static std::uint16_t enter_conditional(std::uint16_t t) {
   const CondState opened = static_cast<CondState>(COND_SEEK + t);
   if (cond_state == COND_NONE || (cond_state & 1) != 0) {
     if (cond_state != COND_NONE && cond_depth == COND_STACK_SIZE)
@@ -112,66 +115,118 @@ std::uint16_t enter_conditional(std::uint16_t t) {
     ++p;
     skip_blanks(p);
     const char* word;
-    std::size_t length = first_word(p, " \t\x1F", word);
-    DirectiveWord w = match_word(word, length);
-    if (w == WORD_IF || w == WORD_IFDEF || w == WORD_IFNDEF) ++count;
-    if (w == WORD_ENDIF) --count;
+    std::size_t length = first_word(p, WORD_DELIMITERS, word);
+    const Directive* d = find_directive(word, length);
+    if (d != nullptr && d->opens) ++count;
+    if (d != nullptr && d->handler == do_endif) --count;
   }
   return 0;
 }
 
-static std::uint16_t evaluate_operand(const char* argument) {
-  char work[OPERAND_SIZE];
-  expand_line(work, OPERAND_SIZE - 1, argument, 1);
-  return evaluate_condition(work) != 0 ? 1 : 0;
+// A directive's operand, macro-expanded into a work buffer of its own; a cut
+// expansion is used as far as it got.
+template <std::size_t SIZE>
+struct ExpandedOperand {
+  ExpandedOperand(const char* argument, std::uint16_t in_condition) {
+    expand_line(text, SIZE - 1, argument, in_condition);
+  }
+  char text[SIZE];
+};
+
+static std::uint16_t condition_value(const char* argument) {
+  ExpandedOperand<OPERAND_SIZE> operand(argument, 1);
+  return evaluate_condition(operand.text) != 0 ? 1 : 0;
 }
 
-static void do_elif(const char* argument) {
-  std::uint16_t t = evaluate_operand(argument);
+// Handlers get the text after the directive word and its blanks, and return
+// 1 when the input ended inside the directive, else 0.
+static std::uint16_t do_if(const char* argument) {
+  return enter_conditional(condition_value(argument));
+}
+
+static std::uint16_t do_ifdef(const char* argument) {
+  return enter_conditional(is_defined(argument) != nullptr ? 1 : 0);
+}
+
+static std::uint16_t do_ifndef(const char* argument) {
+  return enter_conditional(is_defined(argument) == nullptr ? 1 : 0);
+}
+
+static std::uint16_t do_elif(const char* argument) {
+  std::uint16_t t = condition_value(argument);
   if (cond_state == COND_SEEK)
     cond_state = static_cast<CondState>(COND_SEEK + t);
   else if (cond_state == COND_ON)
     cond_state = COND_DONE;
   else if (cond_state != COND_DONE)
     report(SEV_ERROR, "Misplaced elif directive");
+  return 0;
 }
 
-static void do_else() {
+static std::uint16_t do_else(const char*) {
   if (cond_state == COND_SEEK)
     cond_state = COND_ELSE_ON;
   else if (cond_state == COND_ON || cond_state == COND_DONE)
     cond_state = COND_ELSE_OFF;
   else
     report(SEV_ERROR, "Misplaced else directive");
+  return 0;
 }
 
-static void do_endif() {
+static std::uint16_t do_endif(const char*) {
   if (cond_state == COND_NONE) {
     report(SEV_ERROR, "Misplaced endif directive");
-    return;
+    return 0;
   }
   cond_state = cond_stack[--cond_depth];
+  return 0;
 }
 
-static void do_error(const char* argument) {
-  char work[OPERAND_SIZE];
-  expand_line(work, OPERAND_SIZE - 1, argument, 0);
-  const char* text = work;
+static std::uint16_t do_define(const char* argument) {
+  define_macro(argument);
+  return 0;
+}
+
+static std::uint16_t do_undef(const char* argument) {
+  undefine_macro(argument);
+  return 0;
+}
+
+static std::uint16_t do_include(const char* argument) {
+  if (*argument == '"' || *argument == '<') {
+    open_include(argument);
+    return 0;
+  }
+  // A bare operand may be a macro that gives the quoted name.
+  ExpandedOperand<INCLUDE_OPERAND_SIZE> operand(argument, 0);
+  open_include(operand.text);
+  return 0;
+}
+
+static std::uint16_t do_pragma(const char* argument) {
+  ExpandedOperand<OPERAND_SIZE> operand(argument, 0);
+  pragma_local(operand.text);
+  return 0;
+}
+
+static std::uint16_t do_error(const char* argument) {
+  ExpandedOperand<OPERAND_SIZE> operand(argument, 0);
+  const char* text = operand.text;
   skip_blanks(text);
   if (*text == 0)
     report(SEV_ERROR, "User error");
   else
     report(SEV_ERROR, "%s", text);
+  return 0;
 }
 
-static void do_line(const char* argument) {
-  char work[OPERAND_SIZE];
-  expand_line(work, OPERAND_SIZE - 1, argument, 0);
+static std::uint16_t do_line(const char* argument) {
+  ExpandedOperand<OPERAND_SIZE> operand(argument, 0);
   const char* word;
-  std::size_t length = first_word(work, " \t\x1F", word);
+  std::size_t length = first_word(operand.text, WORD_DELIMITERS, word);
   if (length == 0) {
     report(SEV_WARNING, "Missing line number in 'line' directive");
-    return;
+    return 0;
   }
   // atoi's reading: a sign, then digits up to the first other character.
   const char* p = word;
@@ -185,61 +240,33 @@ static void do_line(const char* argument) {
   // strtok goes on after the delimiter that ended the number's word.
   const char* rest = word + length;
   if (*rest != 0) ++rest;
-  std::size_t name_length = first_word(rest, "\"' \t\x1F<>", word);
+  std::size_t name_length = first_word(rest, LINE_NAME_DELIMITERS, word);
   if (name_length > 0) current_file_name.assign(word, name_length);
-}
-
-static void do_pragma(const char* argument) {
-  char work[OPERAND_SIZE];
-  expand_line(work, OPERAND_SIZE - 1, argument, 0);
-  pragma_local(work);
-}
-
-// Carries out one directive. Returns 1 when the input ended inside it.
-static std::uint16_t run_directive(DirectiveWord word, const char* argument) {
-  switch (word) {
-    case WORD_IF:
-      return enter_conditional(evaluate_operand(argument));
-    case WORD_IFDEF:
-      return enter_conditional(is_defined(argument) != nullptr ? 1 : 0);
-    case WORD_IFNDEF:
-      return enter_conditional(is_defined(argument) == nullptr ? 1 : 0);
-    case WORD_ELIF:
-      do_elif(argument);
-      return 0;
-    case WORD_ELSE:
-      do_else();
-      return 0;
-    case WORD_ENDIF:
-      do_endif();
-      return 0;
-    default:
-      break;
-  }
-  if (!section_active()) return 0;
-  switch (word) {
-    case WORD_DEFINE:
-      define_macro(argument);
-      break;
-    case WORD_UNDEF:
-      undefine_macro(argument);
-      break;
-    case WORD_INCLUDE:
-      open_include(argument);
-      break;
-    case WORD_PRAGMA:
-      do_pragma(argument);
-      break;
-    case WORD_ERROR:
-      do_error(argument);
-      break;
-    case WORD_LINE:
-      do_line(argument);
-      break;
-    default:
-      break;
-  }
   return 0;
+}
+
+// Every directive, matched in this order. The conditional ones act in
+// skipped text too, since they decide where skipping ends.
+static const Directive directive_table[] = {
+    {"if", true, true, do_if},
+    {"ifdef", true, true, do_ifdef},
+    {"ifndef", true, true, do_ifndef},
+    {"elif", true, false, do_elif},
+    {"else", true, false, do_else},
+    {"endif", true, false, do_endif},
+    {"define", false, false, do_define},
+    {"undef", false, false, do_undef},
+    {"include", false, false, do_include},
+    {"pragma", false, false, do_pragma},
+    {"error", false, false, do_error},
+    {"line", false, false, do_line},
+};
+
+static const Directive* find_directive(const char* word, std::size_t length) {
+  for (const Directive& d : directive_table)
+    if (std::strlen(d.word) == length && std::memcmp(d.word, word, length) == 0)
+      return &d;
+  return nullptr;
 }
 
 std::uint16_t next_logical_line(char* buffer, std::uint16_t size) {
@@ -261,12 +288,12 @@ std::uint16_t next_logical_line(char* buffer, std::uint16_t size) {
       while (is_ident(*p)) ++p;
       // A word that runs into anything but a blank or the end (a tab's
       // mark, a parenthesis) makes no directive.
-      DirectiveWord w = WORD_NONE;
+      const Directive* d = nullptr;
       if (*p == 0 || is_blank(*p))
-        w = match_word(word, static_cast<std::size_t>(p - word));
-      if (w != WORD_NONE) {
+        d = find_directive(word, static_cast<std::size_t>(p - word));
+      if (d != nullptr) {
         skip_blanks(p);
-        if (run_directive(w, p) != 0) {
+        if ((d->acts_when_skipped || section_active()) && d->handler(p) != 0) {
           input_ended = true;
           return 1;
         }

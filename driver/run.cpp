@@ -9,23 +9,19 @@
 #include <memory>
 #include <new>
 
+#include "base/diag.h"
+#include "base/settings.h"
+#include "conversion/conversion.h"
 #include "directives/directives.h"
-#include "driver/conversion.h"
-#include "driver/diag.h"
-#include "driver/labels.h"
+#include "directives/pragma.h"
 #include "input/includes.h"
 #include "input/reader.h"
 #include "macros/define.h"
 #include "macros/expand.h"
 #include "macros/symbols.h"
+#include "output/labels.h"
 
-std::FILE* output_file = nullptr;        // receives every output line
-const char* output_name = "stdout";      // its name in diagnostics
-std::uint16_t label_mode = 0;            // number of -g options
-std::uint16_t mark_mode = 0;             // 0, 1 (-m) or 2 (-M)
-bool quiet = false;                      // no progress, summary or echo
-const char* include_path = nullptr;      // the -i list
-char expanded_line[EXPANDED_LINE_SIZE];  // the logical line at hand
+static char expanded_line[EXPANDED_LINE_SIZE];  // the logical line at hand
 
 static const char* input_name = nullptr;  // points into the argument
 static bool console_is_terminal = false;  // progress must show at once
@@ -47,7 +43,9 @@ static const char usage_text[] =
 // The output stream's buffer; large writes keep the system calls few.
 constexpr std::size_t OUTPUT_BUFFER_SIZE = 1 << 16;
 
-void check_output() {
+// Ends the run with the fatal "Can't write file %s" when the output stream
+// has failed.
+static void check_output() {
   if (std::ferror(output_file))
     report(SEV_FATAL, "Can't write file %s", output_name);
 }
@@ -104,6 +102,11 @@ static void scan_arguments(int argc, char** argv) {
   }
 }
 
+// The position that the editor mark of a line written now shows.
+static LinePosition current_position() {
+  return {current_file_name.c_str(), current_line, line_bias_slot()};
+}
+
 // Reads a conversion block's output back into expanded_line, 1023 bytes at
 // most a piece, and writes it as ordinary lines.
 static void copy_block_output(const std::string& name) {
@@ -114,7 +117,7 @@ static void copy_block_output(const std::string& name) {
     std::size_t length = std::strlen(expanded_line);
     if (length == 0) continue;
     if (expanded_line[length - 1] == '\n') expanded_line[length - 1] = 0;
-    rename_local_labels(expanded_line);
+    rename_local_labels(expanded_line, current_position());
   }
   file.reset();
   std::remove(name.c_str());
@@ -132,10 +135,11 @@ static void main_loop() {
                   static_cast<unsigned>(current_line));
       if (console_is_terminal) std::fflush(stdout);
     }
-    if (std::optional<std::string> name = run_conversion_block(expanded_line)) {
+    if (std::optional<std::string> name =
+            run_conversion_block(expanded_line, EXPANDED_LINE_SIZE)) {
       if (!name->empty()) copy_block_output(*name);
     } else {
-      rename_local_labels(expanded_line);
+      rename_local_labels(expanded_line, current_position());
     }
     check_output();
   }
@@ -177,12 +181,7 @@ static int run_main(int argc, char** argv) {
 }
 
 static void reset_run_state() {
-  output_file = nullptr;
-  output_name = "stdout";
-  label_mode = 0;
-  mark_mode = 0;
-  quiet = false;
-  include_path = nullptr;
+  reset_settings();
   input_name = nullptr;
   expanded_line[0] = 0;
   console_is_terminal = isatty(STDOUT_FILENO) != 0;
@@ -191,7 +190,7 @@ static void reset_run_state() {
   reset_includes();
   reset_reader();
   reset_directives();
-  reset_labels();
+  reset_local_labels();
   reset_conversion();
 }
 

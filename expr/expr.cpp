@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/chars.h"
+#include "base/diag.h"
 #include "directives/directives.h"
-#include "driver/chars.h"
-#include "driver/diag.h"
 
 // Operator codes: a one-character operator is its character, a two-character
 // one its first character times 256 plus its second.

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/conversion.h"
+#include "conversion/conversion.h"
 #include "driver/run.h"
 
 static std::string work_directory;  // private to this process

@@ -6,18 +6,26 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <string>
 
-#include "driver/chars.h"
-#include "driver/diag.h"
-#include "driver/run.h"
-#include "macros/expand.h"
+#include "base/chars.h"
+#include "base/diag.h"
+#include "base/settings.h"
+#include "input/reader.h"
 
-IncludeFrame include_stack[INCLUDE_FRAMES];  // suspended files
-std::uint8_t include_depth = 0;              // frames in use
-std::int32_t main_line_bias = 0;             // the main file's bias
-std::string path_buffer;                     // the last candidate path
+struct IncludeFrame {
+  TextFile* saved_input;     // the suspended file's stream
+  std::string saved_name;    // its current_file_name
+  std::uint16_t saved_line;  // its current_line: the #include line
+  std::int32_t line_bias;    // the bias of the file opened by this include
+};
 
-constexpr std::uint16_t INCLUDE_OPERAND_SIZE = 256;
+constexpr std::uint8_t INCLUDE_FRAMES = 16;
+
+static IncludeFrame include_stack[INCLUDE_FRAMES];  // suspended files
+static std::uint8_t include_depth = 0;   // frames in use; 0 in the main file
+static std::int32_t main_line_bias = 0;  // the main file's bias
+static std::string path_buffer;          // the last candidate path
 
 std::uint16_t next_source_line() {
   while (read_source_line() != 0) {
@@ -35,7 +43,8 @@ std::uint16_t next_source_line() {
 
 static bool can_read(const char* path) { return ::access(path, R_OK) == 0; }
 
-std::uint16_t search_include_path(const char* name) {
+// Tries the -i entries in order; 1 with the path in path_buffer, else 0.
+static std::uint16_t search_include_path(const char* name) {
   if (include_path == nullptr) return 0;
   const char* entry = include_path;
   for (;;) {
@@ -54,13 +63,6 @@ std::uint16_t search_include_path(const char* name) {
 }
 
 void open_include(const char* argument) {
-  char expanded[INCLUDE_OPERAND_SIZE];
-  if (*argument != '"' && *argument != '<') {
-    // A bare operand may be a macro that gives the quoted name; a cut
-    // expansion is used as far as it got.
-    expand_line(expanded, INCLUDE_OPERAND_SIZE - 1, argument, 0);
-    argument = expanded;
-  }
   if (*argument != '"' && *argument != '<') {
     report(SEV_ERROR, "Bad file name format in include directive");
     return;

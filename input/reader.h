@@ -1,6 +1,5 @@
 // input/reader.h: reads the next source line of the file being read into
-// raw_line, and keeps the reading position that diagnostics and line marks
-// show. Also the text-mode file reader that every input of rix goes through.
+// raw_line and keeps the reading position (base/position.h) up to date.
 #ifndef RIX_INPUT_READER_H
 #define RIX_INPUT_READER_H
 
@@ -8,25 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "base/position.h"
+#include "base/textfile.h"
+
 // Precedes every byte 0x01..0x1F of a source line; the pair stands for that
 // byte taken literally. A 0x1F of the source becomes two marks.
 constexpr char ESCAPE_MARK = '\x1F';
-
-// A file read in text mode: a CR right before a LF is dropped, and a byte
-// 0x1A ends the file. Every other byte arrives as it is.
-struct TextFile;
-
-// Opens a file for reading in text mode; null (errno set) when it can't.
-TextFile* open_text_file(const char* path);
-// Reads like fgets: at most size - 1 bytes, stopping after a line feed, and
-// terminates them. Returns the number of bytes stored (a NUL read from the
-// file counts), 0 at the end of the file or after a read error.
-std::size_t read_text_line(TextFile* file, char* dest, std::size_t size);
-// The errno of the read error that ended the file, or 0.
-int text_file_error(const TextFile* file);
-// True once a read has met the end of the file (or 0x1A, or an error).
-bool text_file_at_end(const TextFile* file);
-void close_text_file(TextFile* file);
 
 // raw_line holds a source line whole even when every byte of a 1023-byte
 // line is marked: twice 1023 bytes and the terminator.
@@ -34,11 +20,9 @@ constexpr std::size_t RAW_LINE_SIZE = 2048;
 // The physical-line reads that fill raw_line are bounded by this size.
 constexpr std::size_t LINE_READ_SIZE = 1024;
 
-extern char raw_line[RAW_LINE_SIZE];   // the current source line, marked
-extern TextFile* current_input;        // the file being read, or null
-extern std::string current_file_name;  // shown in diagnostics and marks
-extern std::uint16_t current_line;     // line number in that file
-extern std::uint16_t comment_depth;    // open block comments, whole run
+extern char raw_line[RAW_LINE_SIZE];  // the current source line, marked
+extern TextFile* current_input;       // the file being read, or null
+extern std::uint16_t comment_depth;   // open block comments, whole run
 
 // Makes the named file the file being read, from line 0. Returns 0, or 1
 // after reporting "Unable to open input file %s".
@@ -50,7 +34,7 @@ std::uint16_t open_input_file(const char* name);
 std::uint16_t read_source_line();
 
 // The length of the quoted literal at text (its first byte is the quote),
-// both quotes included; an unclosed literal runs to the end of the text.
+// both quotes included, in 16 bits: literal_length of base/chars.h.
 std::uint16_t quoted_length(const char* text);
 
 // Forgets the reading position and the open comment count (not the files).

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <new>
 
-#include "driver/chars.h"
-#include "driver/diag.h"
+#include "base/chars.h"
+#include "base/diag.h"
 #include "input/reader.h"
 
 // Releases a temporary text when a fatal report unwinds past it.
@@ -23,16 +23,10 @@ static char* allocate_text(std::size_t size) {
   return check_alloc(static_cast<char*>(std::malloc(size)));
 }
 
-// The end of the quoted literal at text, by the rule of quoted_length (a
-// quote right after a backslash does not close it; an unclosed literal runs
-// to the end), counted without its 16-bit limit: a -d text may hold a
-// longer literal.
+// The end of the quoted literal at text, counted without the 16-bit limit of
+// quoted_length: a -d text may hold a longer literal.
 static const char* literal_end(const char* text) {
-  const char quote = text[0];
-  const char* p = text + 1;
-  for (; *p != 0; ++p)
-    if (*p == quote && p[-1] != '\\') return p + 1;
-  return p;
+  return text + literal_length(text);
 }
 
 static bool is_control(char c) {
@@ -98,6 +92,24 @@ static char* encode_body(const char* text, char* out, const char* const* names,
   return out;
 }
 
+// Settles a new macro whose name may be taken: an identical redefinition is
+// dropped silently, a different one replaces the old with a warning.
+static void enter_macro(Macro* macro) {
+  if (macro->left != NOT_LINKED) return;
+  Macro* old = static_cast<Macro*>(*symbol_table.find_slot(macro->name));
+  if (old == nullptr) {
+    macro->link_node(false);
+    return;
+  }
+  if (old->parameter_count == macro->parameter_count &&
+      std::strcmp(old->body, macro->body) == 0) {
+    delete macro;
+    return;
+  }
+  macro->link_node(true);
+  report(SEV_WARNING, "Redefinition of '%s' is not identical", macro->name);
+}
+
 void define_macro(const char* text) {
   std::size_t name_length = 0;
   while (is_ident(text[name_length])) ++name_length;
@@ -154,22 +166,6 @@ void define_macro(const char* text) {
   macro->body = check_alloc(static_cast<char*>(
       std::realloc(body, static_cast<std::size_t>(end - body) + 1)));
   enter_macro(macro);
-}
-
-void enter_macro(Macro* macro) {
-  if (macro->left != NOT_LINKED) return;
-  Macro* old = static_cast<Macro*>(*symbol_table.find_slot(macro->name));
-  if (old == nullptr) {
-    macro->link_node(false);
-    return;
-  }
-  if (old->parameter_count == macro->parameter_count &&
-      std::strcmp(old->body, macro->body) == 0) {
-    delete macro;
-    return;
-  }
-  macro->link_node(true);
-  report(SEV_WARNING, "Redefinition of '%s' is not identical", macro->name);
 }
 
 void define_from_option(const char* argument) {

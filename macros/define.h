@@ -30,8 +30,5 @@ class Macro : public SymbolNode {
 void define_macro(const char* text);
 // Enters a -d option text "NAME[=str]" (without the "-d").
 void define_from_option(const char* argument);
-// Settles a new macro whose name may be taken: an identical redefinition is
-// dropped silently, a different one replaces the old with a warning.
-void enter_macro(Macro* macro);
 
 #endif  // RIX_MACROS_DEFINE_H

@@ -9,13 +9,14 @@
 #include <new>
 #include <vector>
 
-#include "driver/chars.h"
-#include "driver/diag.h"
+#include "base/chars.h"
+#include "base/diag.h"
 #include "input/reader.h"
 #include "macros/define.h"
 #include "macros/symbols.h"
 
-const char empty_text[1] = "";
+// The shared text of every empty argument; never released.
+static const char empty_text[1] = "";
 
 namespace {
 
@@ -116,20 +117,12 @@ inline unsigned char TextCursor::advance() {
 }
 
 // Characters of the quoted literal whose opening quote is the cursor's next
-// character, both quotes included, by the rule of quoted_length applied to
-// what the cursor delivers. Not 16-bit: a literal inside a long argument
-// may be longer.
+// character, both quotes included, by the literal rule applied to what the
+// cursor delivers. Not 16-bit: a literal inside a long argument may be
+// longer.
 static std::size_t literal_length(TextCursor cursor) {
   const unsigned char quote = cursor.advance();
-  unsigned char before = quote;
-  std::size_t n = 1;
-  for (;;) {
-    const unsigned char c = cursor.advance();
-    if (c == 0) return n;
-    ++n;
-    if (c == quote && before != '\\') return n;
-    before = c;
-  }
+  return measure_literal(quote, [&cursor] { return cursor.advance(); });
 }
 
 // Frees the argument texts of a macro whose expansion has ended and makes
@@ -242,8 +235,8 @@ static void collect_arguments(TextCursor& cursor, Macro* macro) {
   for (; i < count; ++i) macro->argument_slots[i] = empty_text;
 }
 
-// The macro named by a key of at most 32 characters when it is idle, or
-// null.
+// The macro named by a key of at most LOOKUP_KEY_SIZE characters when it is
+// idle, or null.
 static inline Macro* idle_macro(const char* key, std::size_t length) {
   Macro* macro = static_cast<Macro*>(symbol_table.find_node(key, length));
   if (macro == nullptr || macro->argument_slots[0] != nullptr) return nullptr;
@@ -278,10 +271,10 @@ static Macro* enter_call(TextCursor& cursor, Macro* macro) {
 // cursor unmoved. The word may run across argument borders.
 static Macro* match_call(TextCursor& cursor) {
   const TextCursor start = cursor;
-  char key[32];
+  char key[LOOKUP_KEY_SIZE];
   std::size_t length = 0;
   for (unsigned char c; is_ident(static_cast<char>(c = cursor.peek()));) {
-    if (length < 32) key[length++] = static_cast<char>(c);
+    if (length < LOOKUP_KEY_SIZE) key[length++] = static_cast<char>(c);
     cursor.skip();
   }
   Macro* macro = idle_macro(key, length);
@@ -396,7 +389,7 @@ static inline Macro* copy_plain_run(TextCursor& cursor, Output& output,
       if (end == nullptr) return nullptr;
       if (expansion_in_condition && at_defined(p)) return nullptr;
       const auto length = static_cast<std::size_t>(end - p);
-      if (Macro* macro = idle_macro(p, length < 32 ? length : 32)) {
+      if (Macro* macro = idle_macro(p, std::min(length, LOOKUP_KEY_SIZE))) {
         word_end = end;
         return macro;
       }
@@ -459,9 +452,10 @@ static char* expand_text(const char* text, Output output) {
       copy_defined(cursor, output);
     } else if (const char* end = whole_word_end(cursor)) {
       const auto length = static_cast<std::size_t>(end - cursor.position);
-      expand_word(cursor, end,
-                  idle_macro(cursor.position, length < 32 ? length : 32),
-                  output);
+      expand_word(
+          cursor, end,
+          idle_macro(cursor.position, std::min(length, LOOKUP_KEY_SIZE)),
+          output);
     } else {
       output_before_call = output.expansion_out;
       if (Macro* macro = match_call(cursor)) {

@@ -7,9 +7,6 @@
 
 #include <cstdint>
 
-// The shared text of every empty argument; never released.
-extern const char empty_text[1];
-
 // Expands source into dest (capacity bytes with the terminator) and removes
 // the ESCAPE_MARK bytes from the result. With in_condition nonzero, "defined"
 // and the name after it pass through unexpanded. Returns 0, or 1 after

@@ -12,7 +12,7 @@
 #include <new>
 #include <vector>
 
-#include "driver/diag.h"
+#include "base/diag.h"
 
 SymbolNode* const NOT_LINKED =
     reinterpret_cast<SymbolNode*>(~std::uintptr_t{0});

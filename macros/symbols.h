@@ -12,6 +12,9 @@
 
 class SymbolNode;
 
+// A name is looked up by its first 32 characters; the rest do not count.
+constexpr std::size_t LOOKUP_KEY_SIZE = 32;
+
 // A link value that is neither a node nor empty: the node's left holds it
 // while the node is not part of its tree. (Not constexpr: it is made by a
 // cast from an integer.)

@@ -1,16 +1,19 @@
 // tests/unit/chars_test.cpp: the byte classes and blank skipping.
-#include "driver/chars.h"
+#include "base/chars.h"
 
 #include <gtest/gtest.h>
 
 TEST(CharClass, IdentifierBytes) {
-  struct Row { unsigned byte; bool ident; };
+  struct Row {
+    unsigned byte;
+    bool ident;
+  };
   const Row rows[] = {
-      {'_', true},  {'$', false}, {'.', false}, {'@', false}, {'?', false},
-      {'0', true},  {'z', true},  {'Z', true},  {0x7F, false},
-      {0x80, true}, {0x8F, true}, {0x90, true}, {0x97, true},  // high letters
-      {0x98, false}, {0xAF, false}, {0xB0, true}, {0xB7, true},
-      {0xB8, false}, {0xBF, false}, {0xC0, false}, {0xFF, false},
+      {'_', true},   {'$', false},  {'.', false},  {'@', false},  {'?', false},
+      {'0', true},   {'z', true},   {'Z', true},   {0x7F, false}, {0x80, true},
+      {0x8F, true},  {0x90, true},  {0x97, true},  // high letters
+      {0x98, false}, {0xAF, false}, {0xB0, true},  {0xB7, true},  {0xB8, false},
+      {0xBF, false}, {0xC0, false}, {0xFF, false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.byte);
@@ -19,7 +22,10 @@ TEST(CharClass, IdentifierBytes) {
 }
 
 TEST(CharClass, ExactClassBytes) {
-  struct Row { unsigned byte; std::uint8_t cls; };
+  struct Row {
+    unsigned byte;
+    std::uint8_t cls;
+  };
   const Row rows[] = {
       {0x00, 0x20}, {0x08, 0x20}, {0x09, 0x21}, {0x0D, 0x21}, {0x0E, 0x20},
       {0x1F, 0x20}, {0x20, 0x01}, {0x21, 0x40}, {0x2F, 0x40}, {0x30, 0x02},
@@ -36,12 +42,15 @@ TEST(CharClass, ExactClassBytes) {
 }
 
 TEST(CharClass, SkipBlanks) {
-  struct Row { const char* text; std::size_t skipped; };
+  struct Row {
+    const char* text;
+    std::size_t skipped;
+  };
   const Row rows[] = {
-      {"", 0},           // NUL is no blank
-      {"  x", 2},        {"\t\n\v\f\r x", 6},
-      {"\x1F\tx", 0},    // a marked tab stops the skip
-      {"\x7F", 0},       // DEL is control, not blank
+      {"", 0},  // NUL is no blank
+      {"  x", 2},     {"\t\n\v\f\r x", 6},
+      {"\x1F\tx", 0},  // a marked tab stops the skip
+      {"\x7F", 0},     // DEL is control, not blank
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);

@@ -63,15 +63,17 @@ TEST_F(DefineTest, StoredBodies) {
       {"", "", 0, "", ""},
       {"9N(x) x", "9N", 1, "\x01", ""},
       {"N    a  \x1F\t  b   ", "N", 0, "a \x1F b", ""},
-      {"N\x1F\t""1", "N", 0, "\x1F 1", ""},  // escaped tab after the name
-      {"N 1\x1F\t", "N", 0, "1\x1F", ""},    // escaped blank at the end
+      {"N\x1F\t"
+       "1",
+       "N", 0, "\x1F 1", ""},              // escaped tab after the name
+      {"N 1\x1F\t", "N", 0, "1\x1F", ""},  // escaped blank at the end
       {"N ## a ##", "N", 0, "a", ""},
       {"N a   ##   b ## c", "N", 0, "abc", ""},
       {"Q(x) \"a  ## x\" x", "Q", 1, "\"a  ## x\" \x01", ""},
-      {"U(x) 'x y", "U", 1, "'x y", ""},     // unclosed literal runs to the end
+      {"U(x) 'x y", "U", 1, "'x y", ""},  // unclosed literal runs to the end
       {"L(x) 'a\\' x' x", "L", 1, "'a\\' x' \x01", ""},
       {"R(a b, c) ab c", "R", 2, "\x01 \x02", ""},
-      {"D(x,x) x", "D", 2, "\x01", ""},      // the first of equal names wins
+      {"D(x,x) x", "D", 2, "\x01", ""},  // the first of equal names wins
       {"H(x) xa 0x10 x_ X", "H", 1, "xa 0x10 x_ X", ""},
       {thirty, "T", 30, "\x1E", ""},
       {"F(a,b", "F", 0, nullptr, "**Error** t.asm(3): ) expected\n\a"},
@@ -108,11 +110,14 @@ TEST_F(DefineTest, Redefinition) {
       "*Warning* t.asm(3): Redefinition of 'N' is not identical\n\a";
   const Row rows[] = {
       {"N 1", "N 1", "", false, 0, "1"},
-      {"N a  b", "N a b", "", false, 0, "a b"},  // blank runs do not count
+      {"N a  b", "N a b", "", false, 0, "a b"},    // blank runs do not count
       {"N(a) a", "N(b) b", "", false, 1, "\x01"},  // nor parameter names
       {"N 1", "N 2", warning, true, 0, "2"},
       {"N 1", "N(x) 1", warning, true, 1, "1"},  // the count alone differs
-      {"N 1", "N\x1F\t""1", warning, true, 0, "\x1F 1"},
+      {"N 1",
+       "N\x1F\t"
+       "1",
+       warning, true, 0, "\x1F 1"},
       {"N 1", "N(x", "**Error** t.asm(3): ) expected\n\a", false, 0, "1"},
       {"N 1", many_parameters("N", 31),
        "**Error** t.asm(3): Too many parameters in macro 'N'\n\a", false, 0,
@@ -137,8 +142,12 @@ TEST_F(DefineTest, Redefinition) {
 }
 
 TEST_F(DefineTest, FromOption) {
-  struct Row { const char* argument; const char* name; std::int16_t count;
-               const char* body; };
+  struct Row {
+    const char* argument;
+    const char* name;
+    std::int16_t count;
+    const char* body;
+  };
   const Row rows[] = {
       {"NAME", "NAME", 0, ""},
       {"NAME=text", "NAME", 0, "text"},
@@ -151,7 +160,7 @@ TEST_F(DefineTest, FromOption) {
       // stored as a parameter reference.
       {"F(x)=x\x01x", "F", 1, "\x01\x1F\x01\x01"},
       {"N=a\x1F", "N", 0, "a\x1F\x1F"},
-      {"N=a\tb", "N", 0, "a b"},               // a bare tab is a blank
+      {"N=a\tb", "N", 0, "a b"},  // a bare tab is a blank
       {"N='a\tb' \"\x02\"", "N", 0, "'a\x1F\tb' \"\x1F\x02\""},
   };
   for (const Row& r : rows) {

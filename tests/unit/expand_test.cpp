@@ -84,12 +84,12 @@ TEST_F(ExpandTest, Lines) {
   const Row rows[] = {
       {"", "", "", ""},
       {"X X+1", "X", "X+1", ""},
-      {"A B\nB A", "A B", "A B", ""},       // mutual recursion stops
-      {"F(x) x", "F(F(1))", "F(1)", ""},    // inner F met while F is busy
+      {"A B\nB A", "A B", "A B", ""},     // mutual recursion stops
+      {"F(x) x", "F(F(1))", "F(1)", ""},  // inner F met while F is busy
       {"F(x) F(x)", "F(1)", "F(1)", ""},
       {"F(x) x", "F + F  ;", "F + F  ;", ""},  // no "(": an ordinary word
       {"F(x) x", "F  (1)", "1", ""},
-      {"N 1", "N(2)", "1(2)", ""},          // a parenthesis is plain text here
+      {"N 1", "N(2)", "1(2)", ""},  // a parenthesis is plain text here
       {"M(x) [x]", "M()", "[]", ""},
       {"M(a,b) a-b", "M()", "-", WRONG_COUNT},
       {"M(a,b) a-b", "M(1,2,3)", "1-2", WRONG_COUNT},
@@ -99,10 +99,10 @@ TEST_F(ExpandTest, Lines) {
       {"M(a,b) a|b", "M((a,b),c)", "(a,b)|c", ""},
       {"M(a,b) a|b", "M( a , b )", " a | b ", ""},
       {"M(a,b) a|b", "M(\x1F\tx,y)", "\tx|y", ""},  // a tab stays a tab
-      {"M(x) [x]", "M(a", "[a]", ""},                // no ")": to the end
+      {"M(x) [x]", "M(a", "[a]", ""},               // no ")": to the end
       {"M(a,b) a|b", "M(a", "a|", WRONG_COUNT},
       {"M(x) [x]", "M('a)", "['a)]", ""},  // the open literal swallows ")"
-      {"N 1", "'N N", "'N N", ""},          // so does one in the line
+      {"N 1", "'N N", "'N N", ""},         // so does one in the line
       {"N 1", "\"N\\\" N\" N", "\"N\\\" N\" 1", ""},
       {"M(x) 'x' x", "M(1)", "'x' 1", ""},
       {"CAT(a,b) a##b\nFOO bar", "CAT(FO,O) CAT(F,OO)", "bar bar", ""},
@@ -112,10 +112,19 @@ TEST_F(ExpandTest, Lines) {
       {"FOO 1", "FOO1 1FOO FOO _FOO FOO.FOO", "FOO1 1FOO 1 _FOO 1.1", ""},
       {"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345 ok", key32 + "6789 x", "ok x", ""},
       {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456 no", key32 + "6", key32 + "6", ""},
-      {"", "a\x1F\x1F" "b\x1F\x02" "c\x02" "d", "ab\x02" "cd", ""},
+      {"",
+       "a\x1F\x1F"
+       "b\x1F\x02"
+       "c\x02"
+       "d",
+       "ab\x02"
+       "cd",
+       ""},
       // Bytes beyond the parameters (raw control bytes of a body) produce
       // nothing; they once read slots past the end of the table.
-      {"N a\x05" "b\nF(x) x\x03", "N F(1)", "ab 1", ""},
+      {"N a\x05"
+       "b\nF(x) x\x03",
+       "N F(1)", "ab 1", ""},
       {"FOO 1", "defined FOO", "defined 1", ""},  // not in a condition
   };
   for (const Row& r : rows) {
@@ -130,7 +139,10 @@ TEST_F(ExpandTest, Lines) {
 }
 
 TEST_F(ExpandTest, DefinedInCondition) {
-  struct Row { std::string source; std::string expected; };
+  struct Row {
+    std::string source;
+    std::string expected;
+  };
   const Row rows[] = {
       {"defined FOO && FOO", "defined FOO && 1"},
       {"defined  FOO", "defined FOO"},
@@ -140,7 +152,7 @@ TEST_F(ExpandTest, DefinedInCondition) {
       {"defined", "defined "},
       {"definedFOO FOO", "definedFOO 1"},  // a longer, ordinary word
       {"!defined FOO+FOO", "!defined FOO+1"},
-      {"D(FOO)", "defined FOO"},           // "defined" in a body
+      {"D(FOO)", "defined FOO"},  // "defined" in a body
       {"D(  FOO)", "defined FOO"},
       // The test looks at the bytes of one text: "def" + "ined" pasted from
       // two arguments is an ordinary word, and FOO after it is expanded.
@@ -156,15 +168,16 @@ TEST_F(ExpandTest, DefinedInCondition) {
 }
 
 TEST_F(ExpandTest, FullBuffer) {
-  struct Row { std::uint16_t capacity; std::string source; std::string kept;
-               std::uint16_t status; };
+  struct Row {
+    std::uint16_t capacity;
+    std::string source;
+    std::string kept;
+    std::uint16_t status;
+  };
   define_all("F(x) <x>\nE\nW 0123456789");
   std::vector<Row> rows = {
-      {1, "", "", 0},
-      {1, "E", "", 0},   // an empty body produces nothing
-      {1, "a", "", 1},
-      {2, "a", "a", 0},
-      {2, "W", "0", 1},
+      {1, "", "", 0},  {1, "E", "", 0},  // an empty body produces nothing
+      {1, "a", "", 1}, {2, "a", "a", 0}, {2, "W", "0", 1},
   };
   for (std::uint16_t capacity : {255, 1023, 1024}) {
     const std::string fill(capacity - 4, '.');
@@ -175,8 +188,9 @@ TEST_F(ExpandTest, FullBuffer) {
     rows.push_back({capacity, fill + "F(12)", fill + "<12", 1});
   }
   for (const Row& r : rows) {
-    SCOPED_TRACE(std::to_string(r.capacity) + " / " + r.source.substr(
-        r.source.size() > 8 ? r.source.size() - 8 : 0));
+    SCOPED_TRACE(
+        std::to_string(r.capacity) + " / " +
+        r.source.substr(r.source.size() > 8 ? r.source.size() - 8 : 0));
     const Expansion e = expand(r.source, r.capacity);
     EXPECT_EQ(r.kept, e.text);
     EXPECT_EQ(r.status, e.status);
@@ -214,11 +228,14 @@ TEST_F(ExpandTest, LongChains) {
 TEST_F(ExpandTest, LongArguments) {
   define_all("M(x) [x]\nO(y) M(y)\nL(x) x");
   const std::string a(5000, 'a');
-  struct Row { std::string source; std::string expected; };
+  struct Row {
+    std::string source;
+    std::string expected;
+  };
   const Row rows[] = {
       {"M(" + a + ")", "[" + a + "]"},
-      {"O(" + a + ")", "[" + a + "]"},            // gathered twice
-      {"L('" + a + "')", "'" + a + "'"},          // one literal
+      {"O(" + a + ")", "[" + a + "]"},    // gathered twice
+      {"L('" + a + "')", "'" + a + "'"},  // one literal
       {"L(" + a + ",b)", a},
   };
   for (const Row& r : rows) {
@@ -235,8 +252,9 @@ TEST_F(ExpandTest, DoublingArgumentsStop) {
   // bytes before anything is put out. The line stops where the call began,
   // and later lines expand as usual.
   for (int i = 0; i < 40; ++i)
-    define_macro(("A" + std::to_string(i) + "(x) A" + std::to_string(i + 1) +
-                  "(x x)").c_str());
+    define_macro(
+        ("A" + std::to_string(i) + "(x) A" + std::to_string(i + 1) + "(x x)")
+            .c_str());
   define_macro("A40(x) y");
   const Expansion e = expand("before A0(ab) after");
   EXPECT_EQ("before ", e.text);

@@ -99,16 +99,16 @@ TEST_F(Expr, ValuesAndDiagnostics) {
       {"0x12345", 0x2345, none},
       {"4294967296", 0xFFFF, none},  // saturates at 0x7FFFFFFF, no wrap
       {"0x100000000", 0xFFFF, none},
-      {"08", 0,
-       err("Extra symbols in number representation (08) detected")},
+      {"08", 0, err("Extra symbols in number representation (08) detected")},
       {"12abc", 12,
        err("Extra symbols in number representation (12abc) detected")},
       {"0x", 0, err("Extra symbols in number representation (0x) detected")},
       {"0b101", 0,  // no binary numbers
        err("Extra symbols in number representation (0b101) detected")},
       {"1" + std::string(90, 'a'), 1,  // the word is cut at 79 characters
-       err(("Extra symbols in number representation (1" +
-            std::string(78, 'a') + ") detected").c_str())},
+       err(("Extra symbols in number representation (1" + std::string(78, 'a') +
+            ") detected")
+               .c_str())},
       // Words; NAME is never defined.
       {"NAME", 0, none},
       {std::string(200, 'X') + " + 1", 1, none},  // the rest is skipped
@@ -167,7 +167,7 @@ TEST_F(Expr, ValuesAndDiagnostics) {
       {"0 && 1 + 1 / 0", 0, none},
       {"1 || 1 / 0", 1, none},
       {"0 && 1 + -$2", 0, err("Unknown unary operation $")},  // unary: on
-      {"0 && 1 + '\\q'", 0, err("Unknown '\\q' sequence")},  // always shown
+      {"0 && 1 + '\\q'", 0, err("Unknown '\\q' sequence")},   // always shown
   };
   for (const Row& r : rows) check(r);
 }

@@ -1,7 +1,7 @@
 // tests/unit/labels_test.cpp: #pragma local, the renaming of local labels,
 // high bytes and backslash splitting as seen in the output, and the pattern
 // formatter that keeps the pattern away from printf.
-#include "driver/labels.h"
+#include "output/labels.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "driver/run.h"
+#include "base/settings.h"
+#include "directives/pragma.h"
 
 namespace {
 
 class LabelsTest : public testing::Test {
  protected:
-  void SetUp() override { reset_labels(); }
+  void SetUp() override { reset_local_labels(); }
   void TearDown() override {
-    reset_labels();
+    reset_local_labels();
     label_mode = 0;
     mark_mode = 0;
     output_file = nullptr;
@@ -40,7 +41,7 @@ class LabelsTest : public testing::Test {
     for (const std::string& line : lines) {
       std::vector<char> copy(line.begin(), line.end());
       copy.push_back(0);
-      rename_local_labels(copy.data());
+      rename_local_labels(copy.data(), {"t.asm", 1, 0});
     }
     std::fclose(output_file);
     output_file = nullptr;
@@ -71,7 +72,7 @@ TEST_F(LabelsTest, PragmaLocal) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
-    reset_labels();
+    reset_local_labels();
     pragma(r.text);
     EXPECT_EQ(r.counter, local_counter);
     EXPECT_EQ(r.prefix, local_prefix);
@@ -104,12 +105,14 @@ TEST_F(LabelsTest, Renaming) {
       {"", {"@@1: nop", "@@"}, "@@1: nop\n@@\n"},  // renaming still off
       {"once", {"@@1: nop"}, "@@1: nop\n"},
       {"local", {"@@1: nop", "jmp @@1"}, "??1?1: nop\njmp ??1?1\n"},
-      {"local", {"@@", "@@1"}, "??2?1\n"},       // a scope line
+      {"local", {"@@", "@@1"}, "??2?1\n"},            // a scope line
       {"local", {"  @@", "@@ "}, "  ??1?\n??1? \n"},  // no scope lines
-      {"local", {"x@@1", "_@@1", ".@@1", "$@@1", "9@@1"},
+      {"local",
+       {"x@@1", "_@@1", ".@@1", "$@@1", "9@@1"},
        "x@@1\n_@@1\n.@@1\n$@@1\n9@@1\n"},
       {"local", {"+@@1,(@@2)", "[@@3]"}, "+??1?1,(??1?2)\n[??1?3]\n"},
-      {"local", {"db '@@1',\"@@2\",@@3 ; @@4"},
+      {"local",
+       {"db '@@1',\"@@2\",@@3 ; @@4"},
        "db '@@1',\"@@2\",??1?3 ; @@4\n"},
       {"local", {"db '@@1"}, "db '@@1\n"},  // unclosed literal
       {"local", {"@@@@"}, "??1???1?\n"},
@@ -122,7 +125,7 @@ TEST_F(LabelsTest, Renaming) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << r.pragmas << " / " << r.lines[0]);
-    reset_labels();
+    reset_local_labels();
     std::string pragmas = r.pragmas;
     for (std::size_t start = 0; !pragmas.empty() && start <= pragmas.size();) {
       std::size_t bar = pragmas.find('|', start);
@@ -142,8 +145,8 @@ TEST_F(LabelsTest, SplittingAndHighBytes) {
   const Row rows[] = {
       {"mov ax,1\\mov bx,2", "mov ax,1\nmov bx,2\n"},
       {"db '\\',\"\\\" ; a\\b", "db '\\',\"\\\" ; a\\b\n"},
-      {"\\nop", "\nnop\n"},   // an empty piece before a backslash is written
-      {"nop\\", "nop\n"},     // an empty last piece is not
+      {"\\nop", "\nnop\n"},  // an empty piece before a backslash is written
+      {"nop\\", "nop\n"},    // an empty last piece is not
       {"a\\\\b", "a\n\nb\n"},
       {"\\", "\n"},
       {"", ""},
@@ -166,16 +169,14 @@ TEST_F(LabelsTest, HighBytesBeforeAPrefix) {
 
 TEST_F(LabelsTest, LongPrefixAndPattern) {
   const std::string prefix = "P" + std::string(199, 'p');
-  const std::string pattern = std::string(100, 'L') + "%d" +
-                              std::string(98, '_');
+  const std::string pattern =
+      std::string(100, 'L') + "%d" + std::string(98, '_');
   pragma("local " + prefix + " " + pattern);
   EXPECT_EQ(prefix, local_prefix);
   EXPECT_EQ(200, local_prefix_length);
   EXPECT_EQ(pattern, local_pattern);
-  const std::string label1 = std::string(100, 'L') + "1" +
-                             std::string(98, '_');
-  const std::string label2 = std::string(100, 'L') + "2" +
-                             std::string(98, '_');
+  const std::string label1 = std::string(100, 'L') + "1" + std::string(98, '_');
+  const std::string label2 = std::string(100, 'L') + "2" + std::string(98, '_');
   std::string lowered = prefix;
   lowered[0] = 'p';
   EXPECT_EQ("jmp " + label1 + "x\n" + label2 + ":\n",
@@ -227,8 +228,9 @@ TEST_F(LabelsTest, FormatLocalLabel) {
       {"%#x", 255, "0xff"},
       {"%+d %+u", 1, "+1 1"},
       {"%.3d|%08.3d|%-05d", 7, "007|     007|7    "},
-      {"%ld %hhd %lld %zu %jx %td %Ld %hd", 300, "300 300 300 300 12c 300 "
-                                                 "300 300"},
+      {"%ld %hhd %lld %zu %jx %td %Ld %hd", 300,
+       "300 300 300 300 12c 300 "
+       "300 300"},
       {"%d%i%u%x", 1, "1111"},
       {"%d.%d.%d.%d.%d", 2, "2.2.2.2.2"},  // more than four conversions
       {"%%d%%", 1, "%d%"},
@@ -256,10 +258,10 @@ TEST_F(LabelsTest, FormatLocalLabel) {
 // it accepts.
 TEST_F(LabelsTest, FormatterAgreesWithPrintf) {
   const char* const conversions[] = {
-      "%d",   "%i",    "%u",   "%x",    "%X",    "%o",    "%5d",  "%-5d",
-      "%05d", "%+d",   "% d",  "%+ d",  "%-+6i", "%.0d",  "%.4d", "%8.4d",
-      "%08.4d", "%-08d", "%#x", "%#X",  "%#o",   "%#.0o", "%#8x", "%#08x",
-      "%.0x", "%#5o",  "%+u",  "% x",   "%3.1u", "%010o", "%-#6X", "%0d",
+      "%d",     "%i",    "%u",  "%x",   "%X",    "%o",    "%5d",   "%-5d",
+      "%05d",   "%+d",   "% d", "%+ d", "%-+6i", "%.0d",  "%.4d",  "%8.4d",
+      "%08.4d", "%-08d", "%#x", "%#X",  "%#o",   "%#.0o", "%#8x",  "%#08x",
+      "%.0x",   "%#5o",  "%+u", "% x",  "%3.1u", "%010o", "%-#6X", "%0d",
   };
   const std::uint16_t counters[] = {0, 1, 9, 255, 32767, 32768, 40000, 65535};
   for (const char* conv : conversions) {

@@ -3,13 +3,12 @@
 #include "input/reader.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -40,7 +39,8 @@ class ReaderTest : public testing::Test {
     std::vector<std::string> rows;
     while (read_source_line() == 0) {
       std::string text = raw_line;
-      for (char& c : text) if (c == ESCAPE_MARK) c = '^';
+      for (char& c : text)
+        if (c == ESCAPE_MARK) c = '^';
       rows.push_back(std::to_string(current_line) + ":" + text);
       if (rows.size() > 50) break;
     }
@@ -53,7 +53,11 @@ class ReaderTest : public testing::Test {
 using Rows = std::vector<std::string>;
 
 TEST_F(ReaderTest, LinesAndLineNumbers) {
-  struct Row { const char* name; std::string bytes; Rows want; };
+  struct Row {
+    const char* name;
+    std::string bytes;
+    Rows want;
+  };
   const Row rows[] = {
       {"empty file", "", {"end@1"}},
       {"three lines", "a\nb\nc\n", {"1:a", "2:b", "3:c", "end@4"}},
@@ -64,9 +68,16 @@ TEST_F(ReaderTest, LinesAndLineNumbers) {
       {"last line continued", "a\nb\\\n", {"1:a", "end@3"}},
       {"CR LF reads as LF", "a\r\nb\\\r\nc\r\n", {"1:a", "3:bc", "end@4"}},
       {"lone CR kept", "a\rb\n", {"1:a^\rb", "end@2"}},
-      {"0x1A ends the file", "a\n\x1A" "b\n", {"1:a", "end@2"}},
-      {"0x1A mid line", "ab\x1A" "cd\n", {"1:ab", "end@1"}},
-      {"bytes after a NUL are lost", std::string("ab\0cd\nx\n", 8),
+      {"0x1A ends the file",
+       "a\n\x1A"
+       "b\n",
+       {"1:a", "end@2"}},
+      {"0x1A mid line",
+       "ab\x1A"
+       "cd\n",
+       {"1:ab", "end@1"}},
+      {"bytes after a NUL are lost",
+       std::string("ab\0cd\nx\n", 8),
        {"1:ab", "2:x", "end@3"}},
   };
   for (const Row& r : rows) {
@@ -78,7 +89,11 @@ TEST_F(ReaderTest, LinesAndLineNumbers) {
 }
 
 TEST_F(ReaderTest, CommentsAndLiterals) {
-  struct Row { const char* name; std::string bytes; Rows want; };
+  struct Row {
+    const char* name;
+    std::string bytes;
+    Rows want;
+  };
   const Row rows[] = {
       {"block comment joins sides", "a/* x */b\n", {"1:ab", "end@2"}},
       {"nesting", "a/* /* */ still */b\n", {"1:ab", "end@2"}},
@@ -108,8 +123,9 @@ TEST_F(ReaderTest, LongLinesComeInPieces) {
   // 1023 marked tabs fill raw_line to 2046 bytes and leave the line end for
   // the next read, an empty line; the rest of a 5000-byte physical line
   // arrives as further lines, each counted.
-  open_input_file(write_file(std::string(1023, '\t') + "\n" +
-                             std::string(5000, 'x') + "\n").c_str());
+  open_input_file(
+      write_file(std::string(1023, '\t') + "\n" + std::string(5000, 'x') + "\n")
+          .c_str());
   ASSERT_EQ(0, read_source_line());
   EXPECT_EQ(2046u, std::string(raw_line).size());
   std::vector<std::size_t> sizes;
@@ -119,7 +135,9 @@ TEST_F(ReaderTest, LongLinesComeInPieces) {
 }
 
 TEST_F(ReaderTest, OpenCommentAtEnd) {
-  struct Row { std::string bytes; };
+  struct Row {
+    std::string bytes;
+  };
   for (const Row& r : {Row{"a /* x\n"}, Row{"a /* x"}}) {
     SCOPED_TRACE(r.bytes);
     comment_depth = 0;
@@ -138,16 +156,20 @@ TEST_F(ReaderTest, OpenCommentAtEnd) {
 TEST_F(ReaderTest, UnreadableInput) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(1, open_input_file(dir_.c_str()));  // a directory is no text file
-  EXPECT_EQ("**Error** " + dir_ + "(0): Unable to open input file " + dir_ +
-                "\n\a",
-            testing::internal::GetCapturedStdout());
+  EXPECT_EQ(
+      "**Error** " + dir_ + "(0): Unable to open input file " + dir_ + "\n\a",
+      testing::internal::GetCapturedStdout());
 }
 
 TEST(TextFile, ReadsLikeFgetsInTextMode) {
-  struct Row { std::string bytes; std::size_t size; Rows want; };
+  struct Row {
+    std::string bytes;
+    std::size_t size;
+    Rows want;
+  };
   const Row rows[] = {
       {"abcdef\n", 4, {"abc", "def", "\n"}},
-      {"ab\r\ncd", 4, {"ab\n", "cd"}},   // CR LF counts as one byte
+      {"ab\r\ncd", 4, {"ab\n", "cd"}},  // CR LF counts as one byte
       {"abc\r\n", 4, {"abc", "\n"}},
       {"ab\r\r\n", 4, {"ab\r", "\n"}},
       {"a\r", 4, {"a\r"}},
@@ -173,12 +195,15 @@ TEST(TextFile, ReadsLikeFgetsInTextMode) {
 }
 
 TEST(QuotedLength, CountsBothQuotes) {
-  struct Row { const char* text; std::uint16_t length; };
+  struct Row {
+    const char* text;
+    std::uint16_t length;
+  };
   const Row rows[] = {
-      {"'abc'", 5},       {"\"a\\\"b\" x", 6},  // an escaped quote stays inside
-      {"'abc", 4},        // unclosed: runs to the end
+      {"'abc'", 5},      {"\"a\\\"b\" x", 6},  // an escaped quote stays inside
+      {"'abc", 4},                             // unclosed: runs to the end
       {"'a\\\\' x'", 8},  // a quote after two backslashes still does not close
-      {"''", 2},          {"\"", 1},
+      {"''", 2},         {"\"", 1},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);

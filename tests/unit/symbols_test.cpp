@@ -22,8 +22,9 @@ char* copy_name(const char* name) {
 
 // A node that writes its name to a log when it is destroyed.
 struct LoggedNode : SymbolNode {
-  LoggedNode(SymbolTree* tree, const char* name, std::vector<std::string>* log)
-      : SymbolNode(tree, copy_name(name)), log(log) {}
+  LoggedNode(SymbolTree* owner, const char* text,
+             std::vector<std::string>* destroyed)
+      : SymbolNode(owner, copy_name(text)), log(destroyed) {}
   ~LoggedNode() override {
     if (log != nullptr) log->push_back(name);
   }
@@ -87,12 +88,16 @@ class SymbolTreeTest : public testing::Test {
 };
 
 TEST_F(SymbolTreeTest, CompareName) {
-  struct Row { const char* name; const char* key; int sign; };
+  struct Row {
+    const char* name;
+    const char* key;
+    int sign;
+  };
   const Row rows[] = {
-      {"abc", "abc", 0},      {"abc", "ABC", -1},  // case counts
-      {"ABC", "AB", -1},      {"AB", "ABC", 1},    // a prefix sorts first
-      {"AB", "AB\x80", 1},    {"AB\x80", "ABZ", -1},  // high bytes sort last
-      {"", "", 0},            {"", "A", 1},
+      {"abc", "abc", 0},   {"abc", "ABC", -1},     // case counts
+      {"ABC", "AB", -1},   {"AB", "ABC", 1},       // a prefix sorts first
+      {"AB", "AB\x80", 1}, {"AB\x80", "ABZ", -1},  // high bytes sort last
+      {"", "", 0},         {"", "A", 1},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.name) + " / " + r.key);
@@ -123,17 +128,21 @@ TEST_F(SymbolTreeTest, DuplicateNameStaysOut) {
 }
 
 TEST_F(SymbolTreeTest, RemovalShapes) {
-  struct Row { const char* inserted; const char* removed; const char* shape; };
+  struct Row {
+    const char* inserted;
+    const char* removed;
+    const char* shape;
+  };
   const Row rows[] = {
       {"A", "A", "-"},
-      {"B A C", "A", "B(-,C)"},                  // a leaf empties its link
-      {"B A C D", "C", "B(A,D)"},                // one child moves up
-      {"D B A F E G", "D", "B(A,F(E,G))"},       // left child has no right
-      {"D B C F G", "D", "F(B(-,C),G)"},         // right child has no left
-      {"D B C F E", "D", "B(-,C(-,F(E,-)))"},    // equal spines: left wins
+      {"B A C", "A", "B(-,C)"},                       // a leaf empties its link
+      {"B A C D", "C", "B(A,D)"},                     // one child moves up
+      {"D B A F E G", "D", "B(A,F(E,G))"},            // left child has no right
+      {"D B C F G", "D", "F(B(-,C),G)"},              // right child has no left
+      {"D B C F E", "D", "B(-,C(-,F(E,-)))"},         // equal spines: left wins
       {"H B C D L K", "H", "L(K(B(-,C(-,D)),-),-)"},  // left spine longer
-      {"M D B F Z", "D", "M(B(-,F),Z)"},         // below the root
-      {"B A C", "X", "B(A,C)"},                  // absent name: no change
+      {"M D B F Z", "D", "M(B(-,F),Z)"},              // below the root
+      {"B A C", "X", "B(A,C)"},                       // absent name: no change
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.inserted) + " - " + r.removed);

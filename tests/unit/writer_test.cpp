@@ -1,7 +1,7 @@
 // tests/unit/writer_test.cpp: the output line writer, byte for byte: mark
 // mode cleaning, -g colon doubling, the -g -g global line and the editor
 // mark with the line bias.
-#include "driver/writer.h"
+#include "output/writer.h"
 
 #include <gtest/gtest.h>
 
@@ -11,36 +11,32 @@
 #include <memory>
 #include <string>
 
-#include "driver/run.h"
-#include "input/includes.h"
-#include "input/reader.h"
+#include "base/settings.h"
 
 namespace {
 
-// Sets the options and reading position of a row and captures what the
-// writer puts into output_file.
+// Sets the options and line position of a row and captures what the writer
+// puts into output_file.
 class WriterTest : public testing::Test {
  protected:
-  void SetUp() override {
-    current_line = 12;
-    current_file_name = "file.asm";
-  }
+  void SetUp() override { at = {"file.asm", 12, 0}; }
   void TearDown() override {
     label_mode = 0;
     mark_mode = 0;
-    line_bias_slot() = 0;
     output_file = nullptr;
   }
 
   // Writes the text from a heap copy of exactly its size, so that a read
   // past the terminator shows under the sanitizer.
+  static inline LinePosition at;
+
   static std::string written(const std::string& text) {
     char* data = nullptr;
     std::size_t size = 0;
     output_file = open_memstream(&data, &size);
     std::unique_ptr<char[]> copy(new char[text.size() + 1]);
     std::memcpy(copy.get(), text.c_str(), text.size() + 1);
-    write_output_line(copy.get());
+    write_output_line(copy.get(), at);
     std::fclose(output_file);
     output_file = nullptr;
     std::string result(data, size);
@@ -60,8 +56,8 @@ void run_rows(const Row* rows, std::size_t count,
               std::string (*write)(const std::string&)) {
   for (std::size_t i = 0; i < count; ++i) {
     const Row& r = rows[i];
-    SCOPED_TRACE(testing::Message() << "-g x" << r.labels << " mark "
-                                    << r.marks << " [" << r.text << "]");
+    SCOPED_TRACE(testing::Message() << "-g x" << r.labels << " mark " << r.marks
+                                    << " [" << r.text << "]");
     label_mode = r.labels;
     mark_mode = r.marks;
     EXPECT_EQ(r.expected, write(r.text));
@@ -124,23 +120,23 @@ TEST_F(WriterTest, MarkNumber) {
   const MarkRow rows[] = {
       {1, 1, 12, "x ;~L11~Ffile.asm\n"},
       {2, 1, 12, "x ;~L12~Ffile.asm\n"},
-      {1, 0x10001, 12, "x ;~L11~Ffile.asm\n"},  // low 16 bits only
-      {1, 1, 0, "x ;~L-1~Ffile.asm\n"},         // 16-bit subtraction
+      {1, 0x10001, 12, "x ;~L11~Ffile.asm\n"},   // low 16 bits only
+      {1, 1, 0, "x ;~L-1~Ffile.asm\n"},          // 16-bit subtraction
       {2, 0, 40000, "x ;~L-25536~Ffile.asm\n"},  // signed 16-bit
       {1, 0, 65535, "x ;~L-1~Ffile.asm\n"},
   };
   for (const MarkRow& r : rows) {
-    SCOPED_TRACE(testing::Message() << "mark " << r.marks << " bias "
-                                    << r.bias << " line " << r.line);
+    SCOPED_TRACE(testing::Message() << "mark " << r.marks << " bias " << r.bias
+                                    << " line " << r.line);
     mark_mode = r.marks;
-    line_bias_slot() = r.bias;
-    current_line = r.line;
+    at.bias = r.bias;
+    at.line = r.line;
     EXPECT_EQ(r.expected, written("x"));
   }
 }
 
 TEST_F(WriterTest, FileNameIsNoFormat) {
-  current_file_name = "%s%n%d.asm";
+  at.file_name = "%s%n%d.asm";
   mark_mode = 2;
   EXPECT_EQ("x ;~L12~F%s%n%d.asm\n", written("x"));
   mark_mode = 0;
@@ -188,7 +184,7 @@ TEST_F(WriterTest, NothingPastTheTerminator) {
     char* data = nullptr;
     std::size_t size = 0;
     output_file = open_memstream(&data, &size);
-    write_output_line(&buffer[0]);
+    write_output_line(&buffer[0], at);
     std::fclose(output_file);
     output_file = nullptr;
     EXPECT_EQ(r.expected, std::string(data, size));

@@ -1,17 +1,19 @@
-// driver/conversion.h: "%conv" blocks. The lines up to "%endc" go to a
+// conversion/conversion.h: "%conv" blocks. The lines up to "%endc" go to a
 // temporary file, a command from the source runs on it through /bin/sh, and
 // the command's output file takes the block's place.
-#ifndef RIX_DRIVER_CONVERSION_H
-#define RIX_DRIVER_CONVERSION_H
+#ifndef RIX_CONVERSION_CONVERSION_H
+#define RIX_CONVERSION_CONVERSION_H
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
 // Null when line opens no block (the line is untouched). Otherwise consumes
-// the block through next_logical_line, runs its command and returns the name
-// of the file that holds the command's output; the caller removes it. An
-// empty name: the block had no command, was reported and dropped unrun.
-std::optional<std::string> run_conversion_block(char* line);
+// the block through next_logical_line, reading its lines into line (a buffer
+// of size bytes), runs its command and returns the name of the file that
+// holds the command's output; the caller removes it. An empty name: the
+// block had no command, was reported and dropped unrun.
+std::optional<std::string> run_conversion_block(char* line, std::size_t size);
 
 // Runs one command line built for a block whose lines are in input_name and
 // whose output belongs in output_name; returns 0 on success, otherwise fills
@@ -28,4 +30,4 @@ void remove_temp_directory();
 // disk with the files of its running block.
 void reset_conversion();
 
-#endif  // RIX_DRIVER_CONVERSION_H
+#endif  // RIX_CONVERSION_CONVERSION_H

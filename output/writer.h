@@ -1,11 +1,13 @@
-// driver/writer.h: writes one output line, with forced global labels (-g)
+// output/writer.h: writes one output line, with forced global labels (-g)
 // and editor line marks (-m, -M).
-#ifndef RIX_DRIVER_WRITER_H
-#define RIX_DRIVER_WRITER_H
+#ifndef RIX_OUTPUT_WRITER_H
+#define RIX_OUTPUT_WRITER_H
+
+#include "base/position.h"
 
 // Writes text (no line end) as one line to output_file, or drops it in mark
 // mode when nothing but blanks or a comment is left. May store NULs into the
 // text; never reads or changes anything past its terminator.
-void write_output_line(char* text);
+void write_output_line(char* text, const LinePosition& at);
 
-#endif  // RIX_DRIVER_WRITER_H
+#endif  // RIX_OUTPUT_WRITER_H

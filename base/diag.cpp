@@ -1,11 +1,11 @@
-// driver/diag.cpp: the diagnostic line. Everything goes to standard output,
+// base/diag.cpp: the diagnostic line. Everything goes to standard output,
 // where the console shows it among the progress display.
-#include "driver/diag.h"
+#include "base/diag.h"
 
 #include <cstdarg>
 #include <cstdio>
 
-#include "input/reader.h"
+#include "base/position.h"
 
 static const char* const severity_names[] = {"Warning", "*Error*", "*Fatal*"};
 

@@ -1,37 +1,27 @@
-// driver/writer.cpp: writes one output line. Mark mode first strips the line
+// output/writer.cpp: writes one output line. Mark mode first strips the line
 // to its statement (blanks, comment) and drops what is left empty; then -g
 // doubles label colons or -g -g adds a global line, and the editor mark goes
 // last, before the line end.
-#include "driver/writer.h"
+#include "output/writer.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
-#include "driver/run.h"
-#include "input/includes.h"
-#include "input/reader.h"
+#include "base/chars.h"
+#include "base/settings.h"
 
 static bool is_space_or_tab(char c) { return c == ' ' || c == '\t'; }
 
-// quoted_length counts in 16 bits, but a renamed line can hold a longer
-// literal (a pattern with a quote and a wide field). Beyond that count the
-// literal is measured here, by the same rule. rest: bytes up to the end.
-static std::size_t literal_length(const char* text, std::size_t rest) {
-  if (rest <= UINT16_MAX) return quoted_length(text);
-  std::size_t length = 1;
-  for (; text[length] != 0; ++length)
-    if (text[length] == text[0] && text[length - 1] != '\\') return length + 1;
-  return length;
-}
-
 // The first ';' outside quoted literals, or end. An unclosed literal runs to
 // the end, so its ';' never cuts.
-static char* find_comment(char* cursor, char* end) {
+// A renamed line can hold a literal longer than 16 bits count (a pattern
+// with a quote and a wide field), so it is measured in full.
+static char* find_comment(char* cursor) {
   for (;;) {
     cursor += std::strcspn(cursor, ";'\"");
     if (*cursor != '\'' && *cursor != '"') return cursor;
-    cursor += literal_length(cursor, static_cast<std::size_t>(end - cursor));
+    cursor += literal_length(cursor);
   }
 }
 
@@ -41,7 +31,7 @@ static char* clean_for_mark(char* text) {
   char* start = text;
   while (is_space_or_tab(*start)) ++start;
   if (*start == 0) return nullptr;
-  char* end = find_comment(start, start + std::strlen(start));
+  char* end = find_comment(start);
   while (end > start && is_space_or_tab(end[-1])) --end;
   if (end == start) return nullptr;
   if (*end != 0) *end = 0;
@@ -68,16 +58,16 @@ static void write_doubled_colons(const char* text) {
 
 // -m and -M: " ;~L<line>~F<file>". The number is the line less the bias in
 // 16 bits, shown as a signed 16-bit value, as the mark has always shown it.
-static void write_mark() {
+static void write_mark(const LinePosition& at) {
   std::uint16_t bias = 0;
-  if (mark_mode == 1) bias = static_cast<std::uint16_t>(line_bias_slot());
-  auto number = static_cast<std::int16_t>(
-      static_cast<std::uint16_t>(current_line - bias));
+  if (mark_mode == 1) bias = static_cast<std::uint16_t>(at.bias);
+  auto number =
+      static_cast<std::int16_t>(static_cast<std::uint16_t>(at.line - bias));
   std::fprintf(output_file, " ;~L%d~F", static_cast<int>(number));
-  std::fputs(current_file_name.c_str(), output_file);
+  std::fputs(at.file_name, output_file);
 }
 
-void write_output_line(char* text) {
+void write_output_line(char* text, const LinePosition& at) {
   char* start = text;
   if (mark_mode != 0) {
     start = clean_for_mark(text);
@@ -95,7 +85,7 @@ void write_output_line(char* text) {
       if (*colon == ':') label_end = colon;
     }
   }
-  if (mark_mode != 0) write_mark();
+  if (mark_mode != 0) write_mark(at);
   std::fputc('\n', output_file);
   if (label_end != nullptr) {
     std::fputs("\tglobal\t", output_file);

@@ -1,5 +1,5 @@
-// driver/chars.cpp: the byte class table, eight byte values a row.
-#include "driver/chars.h"
+// base/chars.cpp: the byte class table, eight byte values a row.
+#include "base/chars.h"
 
 const std::uint8_t char_class[256] = {
     0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20,  // 00

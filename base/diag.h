@@ -1,8 +1,8 @@
-// driver/diag.h: the one way rix reports problems. Each diagnostic is one line
+// base/diag.h: the one way rix reports problems. Each diagnostic is one line
 // on standard output, "*NAME* FILE(LINE): message", then a line end and a bell.
 // A fatal one ends the run with exit status 1.
-#ifndef RIX_DRIVER_DIAG_H
-#define RIX_DRIVER_DIAG_H
+#ifndef RIX_BASE_DIAG_H
+#define RIX_BASE_DIAG_H
 
 #include <cstdint>
 
@@ -31,4 +31,4 @@ T* check_alloc(T* pointer) {
   return pointer;
 }
 
-#endif  // RIX_DRIVER_DIAG_H
+#endif  // RIX_BASE_DIAG_H

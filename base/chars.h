@@ -1,9 +1,10 @@
-// driver/chars.h: rix's own byte classes. Every blank, identifier and digit
+// base/chars.h: rix's own byte classes. Every blank, identifier and digit
 // test goes through char_class, never the C library, because rix counts '_'
 // and some bytes above 0x7F as letters.
-#ifndef RIX_DRIVER_CHARS_H
-#define RIX_DRIVER_CHARS_H
+#ifndef RIX_BASE_CHARS_H
+#define RIX_BASE_CHARS_H
 
+#include <cstddef>
 #include <cstdint>
 
 enum : std::uint8_t {
@@ -46,4 +47,29 @@ inline void skip_blanks(char*& cursor) {
   while (is_blank(*cursor)) ++cursor;
 }
 
-#endif  // RIX_DRIVER_CHARS_H
+// The rule of a quoted literal, for every reader of literals: it opens with
+// quote, a quote right after a backslash does not close it, and an unclosed
+// literal runs to the end of the text. next_byte gives the bytes after the
+// opening quote, 0 at the end. Returns the literal's length, both quotes
+// included.
+template <typename NextByte>
+std::size_t measure_literal(unsigned char quote, NextByte next_byte) {
+  unsigned char before = quote;
+  std::size_t n = 1;
+  for (;;) {
+    const unsigned char c = next_byte();
+    if (c == 0) return n;
+    ++n;
+    if (c == quote && before != '\\') return n;
+    before = c;
+  }
+}
+
+// The length of the quoted literal at text (text[0] is its quote).
+inline std::size_t literal_length(const char* text) {
+  const char* p = text;
+  return measure_literal(static_cast<unsigned char>(*p),
+                         [&p] { return static_cast<unsigned char>(*++p); });
+}
+
+#endif  // RIX_BASE_CHARS_H

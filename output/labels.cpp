@@ -1,68 +1,20 @@
-// driver/labels.cpp: local labels, high bytes and backslash splitting of each
+// output/labels.cpp: local labels, high bytes and backslash splitting of each
 // output line, and the pattern formatter that keeps the pattern from printf.
 // A renamed line may grow without limit, so each piece is built in a string
 // of its own, never in the caller's buffer.
-#include "driver/labels.h"
+#include "output/labels.h"
 
 #include <cstddef>
 #include <cstring>
 
-#include "driver/chars.h"
-#include "driver/writer.h"
+#include "base/chars.h"
+#include "directives/pragma.h"
 #include "input/reader.h"
-
-std::string local_prefix = "@@";       // marks a local label
-std::uint8_t local_prefix_length = 2;  // its length, at most 255
-std::string local_pattern = "??%d?";   // formatted with the counter
-std::uint16_t local_counter = 0;       // scope; renaming on when not 0
+#include "output/writer.h"
 
 // A width or precision above this is not formatted: the conversion is copied
 // as it stands, so that a pattern cannot ask for gigabytes of padding.
 constexpr std::size_t LABEL_FIELD_MAX = 1000000;
-
-// Opens a scope. The counter skips 0 when it wraps, because 0 would switch
-// renaming off, which nothing may do once it is on.
-static void open_scope() {
-  ++local_counter;
-  if (local_counter == 0) local_counter = 1;
-}
-
-static void set_prefix(const char* word) {
-  local_prefix = word;
-  // The comparisons go by local_prefix.size(); the 8-bit length only
-  // saturates, so a long prefix still works whole.
-  local_prefix_length = static_cast<std::uint8_t>(
-      local_prefix.size() > 255 ? 255 : local_prefix.size());
-}
-
-// Splits off the next word at spaces and tabs, like strtok without its
-// hidden state: leading delimiters are skipped, the word is terminated in
-// place. Null when no word is left.
-static char* next_word(char*& cursor) {
-  while (*cursor == ' ' || *cursor == '\t') ++cursor;
-  if (*cursor == 0) return nullptr;
-  char* word = cursor;
-  while (*cursor != 0 && *cursor != ' ' && *cursor != '\t') ++cursor;
-  if (*cursor != 0) *cursor++ = 0;
-  return word;
-}
-
-void pragma_local(char* text) {
-  char* cursor = text;
-  const char* word = next_word(cursor);
-  if (word == nullptr || std::strcmp(word, "local") != 0) return;
-  open_scope();
-  if ((word = next_word(cursor)) == nullptr) return;
-  set_prefix(word);
-  if ((word = next_word(cursor)) == nullptr) return;
-  local_pattern = word;
-}
-
-void reset_labels() {
-  set_prefix("@@");
-  local_pattern = "??%d?";
-  local_counter = 0;
-}
 
 // One conversion of the pattern, as far as rix formats it.
 struct LabelConversion {
@@ -236,8 +188,8 @@ static bool prefix_may_start(const char* run, const char* cursor,
 
 // Hands a finished piece to the writer. The string is reused, so a long
 // line costs its allocation once.
-static void write_piece(std::string& piece) {
-  write_output_line(&piece[0]);
+static void write_piece(std::string& piece, const LinePosition& at) {
+  write_output_line(&piece[0], at);
   piece.clear();
 }
 
@@ -265,7 +217,7 @@ static constexpr struct ScanStops {
   }
 } scan_stops;
 
-void rename_local_labels(char* line) {
+void rename_local_labels(char* line, const LinePosition& at) {
   const std::size_t length = std::strlen(line);
   if (has_high_byte(line, length))
     for (char* cursor = line; *cursor != 0; ++cursor)
@@ -299,12 +251,12 @@ void rename_local_labels(char* line) {
       c = *++cursor;
     if (c == 0) break;
     if (c == '"' || c == '\'') {
-      cursor += quoted_length(cursor);
+      cursor += literal_length(cursor);
     } else if (c == ';') {
       cursor = line + length;
     } else if (c == '\\') {
       piece.append(run, cursor);
-      write_piece(piece);
+      write_piece(piece, at);
       split = true;
       run = ++cursor;
     } else if (renaming && starts_with_prefix(cursor) &&
@@ -321,9 +273,9 @@ void rename_local_labels(char* line) {
   }
   // A line left whole goes to the writer as it lies.
   if (run == line) {
-    if (length > 0) write_output_line(line);
+    if (length > 0) write_output_line(line, at);
     return;
   }
   piece.append(run, cursor);
-  if (!piece.empty()) write_piece(piece);
+  if (!piece.empty()) write_piece(piece, at);
 }

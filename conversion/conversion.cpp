@@ -1,8 +1,8 @@
-// driver/conversion.cpp: "%conv" blocks. Each block's lines go to a fresh
+// conversion/conversion.cpp: "%conv" blocks. Each block's lines go to a fresh
 // file in a private temporary directory; the command runs through /bin/sh
 // and leaves its output in a second file. Inner blocks run first, when their
 // "%endc" is read, and their output becomes lines of the outer block.
-#include "driver/conversion.h"
+#include "conversion/conversion.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,10 +13,10 @@
 #include <cstring>
 #include <vector>
 
+#include "base/chars.h"
+#include "base/diag.h"
+#include "base/settings.h"
 #include "directives/directives.h"
-#include "driver/chars.h"
-#include "driver/diag.h"
-#include "driver/run.h"
 #include "input/reader.h"
 
 static std::string temp_directory;  // made once per run, on first use
@@ -86,8 +86,8 @@ static std::string shell_word(const std::string& name) {
 }
 
 static std::string build_command(const std::string& text,
-                                 const std::string& input_name,
-                                 const std::string& output_name) {
+                                 const std::string& block_input,
+                                 const std::string& block_output) {
   static const struct {
     const char* word;
     bool input;
@@ -104,7 +104,7 @@ static std::string build_command(const std::string& text,
     if (text[i] == '<') {
       for (const auto& p : placeholders) {
         if (starts_with_ignoring_case(text.c_str() + i, p.word)) {
-          command += shell_word(p.input ? input_name : output_name);
+          command += shell_word(p.input ? block_input : block_output);
           i += std::strlen(p.word);
           matched = placed = true;
           break;
@@ -114,7 +114,7 @@ static std::string build_command(const std::string& text,
     if (!matched) command += text[i++];
   }
   if (!placed)
-    command += " <" + shell_word(input_name) + " >" + shell_word(output_name);
+    command += " <" + shell_word(block_input) + " >" + shell_word(block_output);
   return command;
 }
 
@@ -222,20 +222,21 @@ static std::string finish_block(Block& block) {
 // Blocks nest without limit: the open ones are kept on a list, not on the
 // machine stack, and each "%endc" (or the end of input) completes the
 // innermost.
-std::optional<std::string> run_conversion_block(char* line) {
+std::optional<std::string> run_conversion_block(char* line, std::size_t size) {
   if (!is_block_start(line)) return std::nullopt;
   std::vector<Block> blocks;
   blocks.push_back(open_block(line, false));
   bool input_ended = false;
   for (;;) {
     if (!input_ended)
-      input_ended = next_logical_line(expanded_line, EXPANDED_LINE_SIZE) != 0;
-    if (!input_ended && !is_block_end(expanded_line)) {
+      input_ended =
+          next_logical_line(line, static_cast<std::uint16_t>(size)) != 0;
+    if (!input_ended && !is_block_end(line)) {
       Block& top = blocks.back();
-      if (is_block_start(expanded_line)) {
-        blocks.push_back(open_block(expanded_line, top.dropped));
+      if (is_block_start(line)) {
+        blocks.push_back(open_block(line, top.dropped));
       } else if (!top.dropped) {
-        std::fputs(expanded_line, top.input);
+        std::fputs(line, top.input);
         std::fputc('\n', top.input);
       }
       continue;

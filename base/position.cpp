@@ -1,0 +1,5 @@
+// base/position.cpp: the reading position.
+#include "base/position.h"
+
+std::string current_file_name;   // shown in diagnostics and marks
+std::uint16_t current_line = 0;  // line number in that file

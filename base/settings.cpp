@@ -1,0 +1,18 @@
+// base/settings.cpp: the run settings and their values at the start of a run.
+#include "base/settings.h"
+
+std::FILE* output_file = nullptr;    // receives every output line
+const char* output_name = "stdout";  // its name in diagnostics
+std::uint16_t label_mode = 0;        // number of -g options
+std::uint16_t mark_mode = 0;         // 0, 1 (-m) or 2 (-M)
+bool quiet = false;                  // no progress, summary or echo
+const char* include_path = nullptr;  // the -i list
+
+void reset_settings() {
+  output_file = nullptr;
+  output_name = "stdout";
+  label_mode = 0;
+  mark_mode = 0;
+  quiet = false;
+  include_path = nullptr;
+}

@@ -1,0 +1,24 @@
+// base/textfile.h: the text-mode file reader that every input of rix goes
+// through: a CR right before a LF is dropped, a byte 0x1A ends the file, every
+// other byte arrives as it is.
+#ifndef RIX_BASE_TEXTFILE_H
+#define RIX_BASE_TEXTFILE_H
+
+#include <cstddef>
+
+// An open file with its read buffer; opaque to every other area.
+struct TextFile;
+
+// Opens a file for reading in text mode; null (errno set) when it can't.
+TextFile* open_text_file(const char* path);
+// Reads like fgets: at most size - 1 bytes, stopping after a line feed, and
+// terminates them. Returns the number of bytes stored (a NUL read from the
+// file counts), 0 at the end of the file or after a read error.
+std::size_t read_text_line(TextFile* file, char* dest, std::size_t size);
+// The errno of the read error that ended the file, or 0.
+int text_file_error(const TextFile* file);
+// True once a read has met the end of the file (or 0x1A, or an error).
+bool text_file_at_end(const TextFile* file);
+void close_text_file(TextFile* file);
+
+#endif  // RIX_BASE_TEXTFILE_H

@@ -1,0 +1,22 @@
+// output/labels.h: local labels. After #pragma local every label prefix
+// outside literals and comments is replaced by the pattern formatted with the
+// scope counter. The same pass turns bytes above 127 into '.' and splits
+// lines at backslashes.
+#ifndef RIX_OUTPUT_LABELS_H
+#define RIX_OUTPUT_LABELS_H
+
+#include <cstdint>
+#include <string>
+
+#include "base/position.h"
+
+// Writes the pieces of one output line, which came from the source line at,
+// through write_output_line, renaming by the settings of directives/pragma.h.
+// The line is changed.
+void rename_local_labels(char* line, const LinePosition& at);
+// The pattern formatted with the counter: every integer conversion shows the
+// counter, "%%" gives '%', anything else is copied as it stands.
+std::string format_local_label(const std::string& pattern,
+                               std::uint16_t counter);
+
+#endif  // RIX_OUTPUT_LABELS_H
