@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "base/diag.h"
 #include "base/settings.h"
@@ -80,11 +81,88 @@ static void scan_option(const char* argument) {
   }
 }
 
+// The additions to the design's options. Each is "--name" or "--name=value";
+// the one-letter scan would skip them, so none changes what it defines.
+struct LongOption {
+  const char* name;
+  const char* value;  // shown in --help after the name, or null
+  const char* help;   // one line for --help
+  void (*act)(const char* value, const char* argument);  // value: after '='
+};
+
+static void show_help(const char*, const char*);
+static void show_version(const char*, const char*);
+
+// Thrown by --help and --version once they have written their text: the run
+// ends at once with status 0.
+struct EndOfRun {};
+
+static const LongOption long_options[] = {
+    {"help", nullptr, "show this text and end", show_help},
+    {"version", nullptr, "show the version and end", show_version},
+};
+
+static void show_help(const char*, const char*) {
+  std::fputs(usage_text, stdout);
+  std::fputs("\nLong options:\n", stdout);
+  for (const LongOption& option : long_options) {
+    std::string left = std::string("--") + option.name;
+    if (option.value != nullptr) left += option.value;
+    std::printf("  %-26s %s\n", left.c_str(), option.help);
+  }
+  throw EndOfRun{};
+}
+
+static void show_version(const char*, const char*) {
+  std::printf("rix %s\n", RIX_VERSION);
+  throw EndOfRun{};
+}
+
+static const LongOption* find_long_option(const char* argument,
+                                          const char*& value) {
+  const char* name = argument + 2;
+  const char* equals = std::strchr(name, '=');
+  const std::size_t length =
+      equals ? static_cast<std::size_t>(equals - name) : std::strlen(name);
+  value = equals ? equals + 1 : nullptr;
+  for (const LongOption& option : long_options)
+    if (std::strlen(option.name) == length &&
+        std::memcmp(option.name, name, length) == 0)
+      return &option;
+  return nullptr;
+}
+
+// --help and --version end the run wherever they stand, before any other
+// argument has done anything.
+static void scan_ending_options(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--", 2) != 0) continue;
+    const char* value;
+    const LongOption* option = find_long_option(argv[i], value);
+    if (option != nullptr &&
+        (option->act == show_help || option->act == show_version))
+      option->act(value, argv[i]);
+  }
+}
+
+static void scan_long_option(const char* argument) {
+  const char* value;
+  const LongOption* option = find_long_option(argument, value);
+  if (option == nullptr)
+    report(SEV_ERROR, "Unknown option %s", argument);
+  else
+    option->act(value, argument);
+}
+
 static void scan_arguments(int argc, char** argv) {
   int positional = 0;
   for (int i = 1; i < argc; ++i) {
     const char* argument = argv[i];
     // On POSIX a leading '/' begins an absolute path, never an option.
+    if (argument[0] == '-' && argument[1] == '-' && argument[2] != 0) {
+      scan_long_option(argument);
+      continue;
+    }
     if (argument[0] == '-') {
       scan_option(argument);
       continue;
@@ -159,6 +237,7 @@ static int run_main(int argc, char** argv) {
     std::fputs(usage_text, stdout);
     return 0;
   }
+  scan_ending_options(argc, argv);
   scan_arguments(argc, argv);
   if (output_file == nullptr) {
     output_file = stdout;
@@ -200,6 +279,8 @@ int run(int argc, char** argv) {
   try {
     try {
       status = run_main(argc, argv);
+    } catch (const EndOfRun&) {
+      status = 0;
     } catch (const std::bad_alloc&) {
       report(SEV_FATAL, "Out of memory");
     }
