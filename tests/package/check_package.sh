@@ -1,15 +1,68 @@
 #!/usr/bin/env bash
 # tests/package/check_package.sh BUILD_DIR: makes the Debian package and
-# checks that it holds the program and its manual page. Exits 77 (skipped)
-# without dpkg-deb.
+# checks what it holds: the stripped program, the compressed manual page
+# with the package's version in its title line, the copyright file and the
+# changelog; that Depends names the package of every library the program
+# needs and no other; and, when lintian is installed, that lintian reports
+# no error and no warning. Exits 77 (skipped) without dpkg-deb.
 set -eu
 command -v dpkg-deb >/dev/null || exit 77
 build=$1
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+fail() { echo "check_package: $*" >&2; exit 1; }
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >/dev/null
 deb=$(ls "$out"/*.deb)
 contents=$(dpkg-deb --contents "$deb")
 echo "$contents"
-grep -q '\./usr/bin/rix$' <<<"$contents"
-grep -q '\./usr/share/man/man1/rix\.1' <<<"$contents"
+for path in usr/bin/rix usr/share/man/man1/rix.1.gz \
+            usr/share/doc/rix/copyright usr/share/doc/rix/changelog.gz; do
+  grep -q " \./$path\$" <<<"$contents" || fail "no /$path in the package"
+done
+if grep -v ' root/root ' <<<"$contents"; then
+  fail "files above not owned by root/root"
+fi
+dpkg-deb --field "$deb"
+
+tree=$out/tree
+dpkg-deb -x "$deb" "$tree"
+version=$(dpkg-deb --field "$deb" Version)
+zcat "$tree/usr/share/man/man1/rix.1.gz" | head -n 1 |
+  grep -qF "\"rix $version\"" || fail "the manual page's title is not rix $version"
+zcat "$tree/usr/share/doc/rix/changelog.gz" | head -n 1 |
+  grep -qF "rix ($version)" ||
+  fail "package/changelog does not begin with an entry for $version"
+
+# Depends against the libraries the program needs (readelf from binutils,
+# which comes with g++).
+if command -v readelf >/dev/null; then
+  readelf -S "$tree/usr/bin/rix" | grep -q '\.symtab' &&
+    fail "usr/bin/rix is not stripped"
+  depends=$(dpkg-deb --field "$deb" Depends)
+  names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//; /^$/d' | sort -u)
+  needed=$(readelf -d "$tree/usr/bin/rix" |
+           sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' |
+           while read -r so; do
+             case $so in
+               libc.so.6 | libm.so.6 | ld-linux*) echo libc6 ;;
+               libstdc++.so.6) echo libstdc++6 ;;
+               libgcc_s.so.1) echo libgcc-s1 ;;
+               *) dpkg -S "*/$so" 2>/dev/null | grep -v '^lib32\|^libx32' |
+                    sed -n '1s/[:,].*//p' ;;
+             esac
+           done | sort -u)
+  [ "$names" = "$needed" ] ||
+    fail "Depends is \"$depends\"; the libraries need: $(echo $needed)"
+fi
+
+if command -v lintian >/dev/null; then
+  # lintian warns when run as root; that line is no finding.
+  status=0
+  report=$(lintian --info "$deb" 2>&1) || status=$?
+  echo "$report"
+  if grep -E '^[EW]: ' <<<"$report" >/dev/null || [ $status -ne 0 ]; then
+    fail "lintian reports errors or warnings (exit status $status)"
+  fi
+else
+  echo "check_package: lintian not installed, not run"
+fi
