@@ -10,8 +10,8 @@ trap 'rm -rf "$work"' EXIT
 cp -a "$dir"/. "$work/"
 cd "$work"
 case $kind in
-  nasm) src=hello.asm; command -v nasm >/dev/null || exit 77 ;;
-  gas) src=hello.S; command -v as >/dev/null || exit 77 ;;
+  nasm) src=hello.asm; command -v nasm >/dev/null || { echo "skipped: nasm is not installed"; exit 77; } ;;
+  gas) src=hello.S; command -v as >/dev/null || { echo "skipped: as is not installed"; exit 77; } ;;
 esac
 "$rix" "$src" hello.out -h
 cmp hello.out hello.expected || { echo "rix output differs:"; diff hello.out hello.expected; exit 1; }

@@ -6,7 +6,7 @@
 # needs and no other; and, when lintian is installed, that lintian reports
 # no error and no warning. Exits 77 (skipped) without dpkg-deb.
 set -eu
-command -v dpkg-deb >/dev/null || exit 77
+command -v dpkg-deb >/dev/null || { echo "skipped: dpkg-deb is not installed"; exit 77; }
 build=$1
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
