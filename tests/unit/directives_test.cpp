@@ -212,7 +212,7 @@ TEST_F(Directives, Conditionals) {
 TEST_F(Directives, SkippedTextExecutesNothing) {
   const Row rows[] = {
       {"define", {"#if 0", "#define X 1", "#endif", "X"}, {"4:X"}, ""},
-      // #undef in a skipped section once removed the macro.
+      // #undef acts in active sections only, like #define.
       {"undef",
        {"#define X 1", "#if 0", "#undef X", "#endif", "X"},
        {"5:1"},
@@ -272,7 +272,7 @@ TEST_F(Directives, OtherDirectives) {
 
 TEST_F(Directives, CommentsInLines) {
   const Row rows[] = {
-      // A "//" inside a block comment once ended the line there.
+      // A "//" inside a block comment ends nothing; the comment goes on.
       {"line comment marker inside a block comment",
        {"a /* x // y */ b", "c"},
        {"1:a  b", "2:c"},

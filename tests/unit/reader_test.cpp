@@ -109,7 +109,7 @@ TEST_F(ReaderTest, CommentsAndLiterals) {
       {"line comment continued", "a // x\\\ny\nz\n", {"2:a ", "3:z", "end@4"}},
       {"markers in literals", "\"/*\" '//' x\n", {"1:\"/*\" '//' x", "end@2"}},
       {"quote inside comment", "/* don't */a'b'\n", {"1:a'b'", "end@2"}},
-      // A "//" inside a block comment once ended the line there.
+      // A "//" inside a block comment ends nothing; the comment goes on.
       {"line comment marker inside", "a/* // */b\n", {"1:ab", "end@2"}},
   };
   for (const Row& r : rows) {
@@ -136,7 +136,7 @@ TEST_F(ReaderTest, CrAtTheBufferEdge) {
     Rows want;  // from line 66 on
   };
   const Row rows[] = {
-      // The CR was once kept when its LF came with the next read.
+      // The CR and the LF that comes with the next read are one line end.
       {"LF next", "\nz\r\n", {y, "67:z", "end@68"}},
       {"other byte next", "z\r\n", {y + "^\rz", "end@67"}},
       {"end of file next", "", {y + "^\r", "end@66"}},
