@@ -105,11 +105,14 @@ def expect_output(path, lines, end=True):
     check(got == want, 'output %r..., expected %r...' % (got[:200], want[:200]))
 
 
-def macros_built(work):
+def expect_macro_expansion(work):
+    """A macro call expands at all: the tests built on macros fail here,
+    with a plain reason, rather than deep inside their own checks."""
     write(os.path.join(work, 'probe.asm'), '#define PROBE_A(x) x+1\nPROBE_A(2)\n')
     status, _ = run(['probe.asm', 'probe.out', '-h'], work)
-    if status != 0 or read(os.path.join(work, 'probe.out')) != b'2+1\n\n\x1a':
-        raise Skip('macro expansion is not built yet')
+    got = read(os.path.join(work, 'probe.out')) if status == 0 else b''
+    check(got == b'2+1\n\n\x1a',
+          'macro expansion: status %d, output %r' % (status, got[:40]))
 
 
 # ---------------------------------------------------------------- stress
@@ -161,7 +164,7 @@ def test_big_source(work):
 def test_sorted_macros(work):
     """100,000 macros defined in sorted order (an unbalanced tree at its
     worst), used, removed and looked up."""
-    macros_built(work)
+    expect_macro_expansion(work)
     n = 100000
     last = n - 1
     mid = n // 2
@@ -182,7 +185,7 @@ def test_macro_chain(work):
     """A chain of 100,000 macros, each naming the one before: expanded whole,
     or stopped by "Macro expansion nested too deeply" with the line kept as
     far as it got; never a crash."""
-    macros_built(work)
+    expect_macro_expansion(work)
     n = 100000
     text = '#define C0 end\n#define F0(a) a\n'
     text += ''.join('#define C%d C%d\n#define F%d(a) F%d(a)\n' % (i, i - 1, i, i - 1)
@@ -524,7 +527,7 @@ def test_out_of_memory(work):
     memory", status 1, no crash."""
     if SMALL:
         raise Skip('the sanitizers reserve more address space than any limit')
-    macros_built(work)
+    expect_macro_expansion(work)
     write(os.path.join(work, 'tiny.asm'), 'x\n')
     # The least limit under which rix runs at all, in steps of 2 MB.
     base = None

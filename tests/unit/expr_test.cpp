@@ -45,22 +45,44 @@ class Expr : public testing::Test {
   }
 };
 
-TEST_F(Expr, ValuesAndDiagnostics) {
+// Each adjacent pair of the ten levels, in both orders: every row but those
+// of parentheses and equal levels has another value when the two levels
+// trade places.
+TEST_F(Expr, Precedence) {
   const std::string none;
   const Row rows[] = {
-      // Precedence and grouping.
-      {"1 + 2 * 3", 7, none},
+      {"1 + 2 * 3", 7, none},  // * over +
+      {"2 * 3 + 1", 7, none},
       {"(1 + 2) * 3", 9, none},
+      {"2 * (3 + 4) - 1", 13, none},
+      {"1 + 1 << 1", 4, none},  // + over <<
+      {"1 << 1 + 1", 4, none},
+      {"2 << 1 < 3", 0, none},  // << over <
+      {"1 < 2 << 1", 1, none},
+      {"1 < 2 == 2 > 1", 1, none},  // < over ==
+      {"2 == 2 < 3", 0, none},
+      {"1 & 2 == 2", 1, none},  // == over &
+      {"2 == 2 & 1", 1, none},
+      {"1 ^ 3 & 2", 3, none},  // & over ^
+      {"2 & 3 ^ 1", 3, none},
+      {"3 | 1 ^ 1", 3, none},  // ^ over |
+      {"1 ^ 1 | 3", 3, none},
+      {"1 | 6 ^ 3 & 5", 7, none},  // three levels, any swap of two shows
+      {"2 | 1 && 0", 0, none},     // | over &&
+      {"0 && 1 | 2", 0, none},
+      {"1 || 0 && 0", 1, none},  // && over ||
+      {"0 && 0 || 1", 1, none},
+      {"1||0&&0", 1, none},    // operators need no blanks around them
       {"8 - 2 - 1", 5, none},  // equal precedence groups from the left
       {"2 * 3 % 4", 2, none},
-      {"2 * (3 + 4) - 1", 13, none},
-      {"1 + 1 << 1", 4, none},
-      {"1 < 2 == 2 > 1", 1, none},
-      {"1 & 2 == 2", 1, none},
-      {"1 | 2 ^ 3 & 6", 1, none},
-      {"1 || 0 && 0", 1, none},
-      {"1||0&&0", 1, none},  // operators need no blanks around them
-      // 16-bit unsigned arithmetic.
+  };
+  for (const Row& r : rows) check(r);
+}
+
+// 16-bit unsigned arithmetic.
+TEST_F(Expr, UnsignedArithmetic) {
+  const std::string none;
+  const Row rows[] = {
       {"-1 > 0", 1, none},
       {"-1 < 0", 0, none},
       {"-1 / 2", 32767, none},
@@ -81,16 +103,26 @@ TEST_F(Expr, ValuesAndDiagnostics) {
       {"2 <= 2", 1, none},
       {"3 >= 4", 0, none},
       {"1 != 1", 0, none},
-      // Shifts use the count's low five bits; 16..31 shift everything out.
-      {"1 << 4", 16, none},
-      {"1 << 15", 32768, none},
-      {"1 << 16", 0, none},
-      {"1 << 31", 0, none},
-      {"1 << 32", 1, none},
-      {"0x8000 >> 15", 1, none},
-      {"0x8000 >> 16", 0, none},
-      {"0x8000 >> 33", 0x4000, none},
-      // Numbers as a 32-bit C90 strtol with base 0 reads them, low 16 bits.
+  };
+  for (const Row& r : rows) check(r);
+}
+
+// Shifts use the count's low five bits; 16..31 shift everything out.
+TEST_F(Expr, Shifts) {
+  const std::string none;
+  const Row rows[] = {
+      {"1 << 4", 16, none},      {"1 << 15", 32768, none},
+      {"1 << 16", 0, none},      {"1 << 31", 0, none},
+      {"1 << 32", 1, none},      {"0x8000 >> 15", 1, none},
+      {"0x8000 >> 16", 0, none}, {"0x8000 >> 33", 0x4000, none},
+  };
+  for (const Row& r : rows) check(r);
+}
+
+// Numbers as a 32-bit C90 strtol with base 0 reads them, low 16 bits.
+TEST_F(Expr, Numbers) {
+  const std::string none;
+  const Row rows[] = {
       {"0x10", 16, none},
       {"0X1f", 31, none},
       {"010", 8, none},
@@ -109,7 +141,14 @@ TEST_F(Expr, ValuesAndDiagnostics) {
        err(("Extra symbols in number representation (1" + std::string(78, 'a') +
             ") detected")
                .c_str())},
-      // Words; NAME is never defined.
+  };
+  for (const Row& r : rows) check(r);
+}
+
+// Words that no macro replaced; NAME is never defined.
+TEST_F(Expr, UndefinedWords) {
+  const std::string none;
+  const Row rows[] = {
       {"NAME", 0, none},
       {std::string(200, 'X') + " + 1", 1, none},  // the rest is skipped
       {"defined NAME", 0, none},
@@ -120,7 +159,13 @@ TEST_F(Expr, ValuesAndDiagnostics) {
       {"defined $X", 0, err("One of ' (' expected")},
       {"defined(NAME", 0, err("')' expected")},
       {"defined(NAME) BAR", 0, err("Operation before 'BAR' omited")},
-      // Character constants.
+  };
+  for (const Row& r : rows) check(r);
+}
+
+TEST_F(Expr, CharacterConstants) {
+  const std::string none;
+  const Row rows[] = {
       {"'a'", 97, none},
       {"'ab'", 195, none},
       {"'\xFF\xFF'", 510, none},  // bytes count unsigned
@@ -137,7 +182,14 @@ TEST_F(Expr, ValuesAndDiagnostics) {
        err("Unknown '\\'' sequence") + err("Character constant omited")},
       {"'abc'x", 195,
        err("Operation before 'x' omited") + err("Character constant too long")},
-      // Syntax errors, and where the expression ends.
+  };
+  for (const Row& r : rows) check(r);
+}
+
+// Syntax errors, and where the expression ends.
+TEST_F(Expr, SyntaxErrors) {
+  const std::string none;
+  const Row rows[] = {
       {"", 0, err("Operand expected")},
       {"1 +", 1, err("Operand expected")},
       {"1 )", 1, err("Extra symbols after expression encounted")},
@@ -150,11 +202,24 @@ TEST_F(Expr, ValuesAndDiagnostics) {
       {"(1) + 2", 3, none},
       {"$2", 2, err("Unknown unary operation $")},
       {")", 0, err("Unknown unary operation )") + err("Operand expected")},
-      // Division by zero.
+  };
+  for (const Row& r : rows) check(r);
+}
+
+TEST_F(Expr, DivisionByZero) {
+  const std::string none;
+  const Row rows[] = {
       {"1 / 0", 0, err("Division by zero")},
       {"1 % 0", 0, err("Division by zero")},
       {"5 / 0 + 1", 1, err("Division by zero")},
-      // A decided && or || silences only the tighter-binding continuation.
+  };
+  for (const Row& r : rows) check(r);
+}
+
+// A decided && or || silences only the tighter-binding continuation.
+TEST_F(Expr, ShortCircuitSilencing) {
+  const std::string none;
+  const Row rows[] = {
       {"0 && 1 + $2", 0, none},
       {"0 && $2", 0, err("Unknown unary operation $")},
       {"1 || 0 * $2", 1, none},
@@ -174,7 +239,7 @@ TEST_F(Expr, ValuesAndDiagnostics) {
 
 TEST_F(Expr, DefinedNames) {
   define_macro("FOO 1");
-  if (is_defined("FOO") == nullptr) GTEST_SKIP() << "no macro definitions";
+  ASSERT_NE(nullptr, is_defined("FOO")) << "FOO 1 defines no macro";
   const std::string none;
   const Row rows[] = {
       {"defined FOO", 1, none},

@@ -2,12 +2,16 @@
 // text-mode file reader, and quoted_length.
 #include "input/reader.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -32,12 +36,14 @@ class ReaderTest : public testing::Test {
     std::fclose(f);
     return path;
   }
-  // Every source line until the end: "line-number:text" a row, marks shown
-  // as '^'; the call that meets the end adds "end@line-number".
-  std::vector<std::string> read_all(const std::string& bytes) {
+  // Every source line until the end, from line number from on:
+  // "line-number:text" a row, marks shown as '^'; the call that meets the end
+  // adds "end@line-number".
+  std::vector<std::string> read_all(const std::string& bytes, int from = 0) {
     open_input_file(write_file(bytes).c_str());
     std::vector<std::string> rows;
     while (read_source_line() == 0) {
+      if (current_line < from) continue;
       std::string text = raw_line;
       for (char& c : text)
         if (c == ESCAPE_MARK) c = '^';
@@ -103,6 +109,8 @@ TEST_F(ReaderTest, CommentsAndLiterals) {
       {"line comment continued", "a // x\\\ny\nz\n", {"2:a ", "3:z", "end@4"}},
       {"markers in literals", "\"/*\" '//' x\n", {"1:\"/*\" '//' x", "end@2"}},
       {"quote inside comment", "/* don't */a'b'\n", {"1:a'b'", "end@2"}},
+      // A "//" inside a block comment ends nothing; the comment goes on.
+      {"line comment marker inside", "a/* // */b\n", {"1:ab", "end@2"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -111,6 +119,57 @@ TEST_F(ReaderTest, CommentsAndLiterals) {
     close_text_file(current_input);
     current_input = nullptr;
   }
+}
+
+TEST_F(ReaderTest, CrAtTheBufferEdge) {
+  // 65 lines of 1002 bytes and 405 more put a CR at byte 65535, the last one
+  // of the file reader's first 64 KiB read; what follows it comes with the
+  // next read.
+  std::string head;
+  for (int i = 0; i < 65; ++i) head += std::string(1000, 'x') + "\r\n";
+  head += std::string(405, 'y') + "\r";
+  ASSERT_EQ(65536u, head.size());
+  const std::string y = "66:" + std::string(405, 'y');
+  struct Row {
+    const char* name;
+    std::string tail;
+    Rows want;  // from line 66 on
+  };
+  const Row rows[] = {
+      // The CR and the LF that comes with the next read are one line end.
+      {"LF next", "\nz\r\n", {y, "67:z", "end@68"}},
+      {"other byte next", "z\r\n", {y + "^\rz", "end@67"}},
+      {"end of file next", "", {y + "^\r", "end@66"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(r.want, read_all(head + r.tail, 66));
+    close_text_file(current_input);
+    current_input = nullptr;
+  }
+}
+
+TEST_F(ReaderTest, CrAtTheEndOfOneRead) {
+  // Through a pipe the CR arrives alone at the end of one read, whatever the
+  // size of the reader's buffer, and its LF with the next.
+  const std::string fifo = dir_ + "/pipe.asm";
+  ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+  ssize_t written = 0;
+  std::thread writer([&fifo, &written] {
+    int fd = open(fifo.c_str(), O_WRONLY);
+    if (fd < 0) return;
+    written = write(fd, "ab\r", 3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (written == 3) written += write(fd, "\ncd\r\n", 5);
+    close(fd);
+  });
+  ASSERT_EQ(0, open_input_file(fifo.c_str()));
+  Rows got;
+  while (read_source_line() == 0)
+    got.push_back(std::to_string(current_line) + ":" + raw_line);
+  writer.join();
+  EXPECT_EQ(8, written);
+  EXPECT_EQ((Rows{"1:ab", "2:cd"}), got);
 }
 
 TEST_F(ReaderTest, ControlBytesAreMarked) {
