@@ -19,7 +19,7 @@ namespace {
 // puts into output_file.
 class WriterTest : public testing::Test {
  protected:
-  void SetUp() override { at = {"file.asm", 12, 0}; }
+  void SetUp() override { at = {"file.asm", 12, 0, "file.asm", 12}; }
   void TearDown() override {
     label_mode = 0;
     mark_mode = 0;
