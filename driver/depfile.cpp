@@ -59,7 +59,24 @@ static bool write_all(int fd, const std::string& text) {
   return true;
 }
 
-void write_depfile(const std::string& path, const std::string& text) {
+// Whether path names the same file as one of keep.
+static bool is_kept_file(const std::string& path,
+                         const std::vector<std::string>& keep) {
+  struct stat target;
+  if (::stat(path.c_str(), &target) != 0) return false;
+  for (const std::string& name : keep) {
+    struct stat other;
+    if (::stat(name.c_str(), &other) == 0 && other.st_dev == target.st_dev &&
+        other.st_ino == target.st_ino)
+      return true;
+  }
+  return false;
+}
+
+void write_depfile(const std::string& path, const std::string& text,
+                   const std::vector<std::string>& keep) {
+  if (is_kept_file(path, keep))
+    report(SEV_FATAL, "Can't create file %s", path.c_str());
   std::string temp = path + ".XXXXXX";
   const int fd = ::mkstemp(&temp[0]);
   if (fd < 0) report(SEV_FATAL, "Can't create file %s", path.c_str());

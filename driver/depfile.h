@@ -20,7 +20,10 @@ std::string depfile_text(const std::vector<std::string>& targets,
 
 // Writes the text to path through a unique temporary file beside it. A
 // failure is the fatal "Can't create file %s" or "Can't write file %s", and
-// leaves no temporary behind and an old file as it was.
-void write_depfile(const std::string& path, const std::string& text);
+// leaves no temporary behind and an old file as it was. A path that is one
+// of the files in keep (the run's input, output and includes) is refused
+// with "Can't create file %s", so a slip never replaces a source.
+void write_depfile(const std::string& path, const std::string& text,
+                   const std::vector<std::string>& keep);
 
 #endif  // RIX_DRIVER_DEPFILE_H

@@ -303,8 +303,9 @@ static int run_main(int argc, char** argv) {
   // Options alone leave no input name: it is then an empty one that can't
   // be opened.
   // A rule needs a target: standard output has no name a build knows.
+  const bool output_file_named = output_file != stdout;
   const bool write_deps =
-      deps_file != nullptr && (!deps_targets.empty() || output_file != stdout);
+      deps_file != nullptr && (!deps_targets.empty() || output_file_named);
   if (deps_file != nullptr && !write_deps)
     report(SEV_ERROR,
            "--deps needs --deps-target when the output is standard output");
@@ -320,7 +321,11 @@ static int run_main(int argc, char** argv) {
   if (write_deps) {
     std::vector<std::string> targets = deps_targets;
     if (targets.empty()) targets.emplace_back(output_name);
-    write_depfile(deps_file, depfile_text(targets, name, opened_includes()));
+    std::vector<std::string> keep = opened_includes();
+    keep.emplace_back(name);
+    if (output_file_named) keep.emplace_back(output_name);
+    write_depfile(deps_file, depfile_text(targets, name, opened_includes()),
+                  keep);
   }
   remove_temp_directory();
   return 0;

@@ -66,7 +66,7 @@ class WriteDepfile : public ::testing::Test {
 TEST_F(WriteDepfile, ReplacesTheOldFileWhole) {
   const std::string path = (dir / "out.d").string();
   std::ofstream(path) << "old\n";
-  write_depfile(path, "out: in\n");
+  write_depfile(path, "out: in\n", {});
   std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();
@@ -84,9 +84,22 @@ TEST_F(WriteDepfile, AFailedRenameLeavesNoTemporary) {
   const std::filesystem::path path = dir / "out.d";
   std::filesystem::create_directory(path);
   std::filesystem::create_directory(path / "keep");
-  EXPECT_THROW(write_depfile(path.string(), "out: in\n"), FatalExit);
+  EXPECT_THROW(write_depfile(path.string(), "out: in\n", {}), FatalExit);
   EXPECT_EQ(entries(), 1u);
   EXPECT_TRUE(std::filesystem::is_directory(path / "keep"));
+}
+
+TEST_F(WriteDepfile, RefusesToReplaceAFileOfTheRun) {
+  const std::string input = (dir / "in.asm").string();
+  std::ofstream(input) << "nop\n";
+  // The same file under another name is refused too.
+  const std::string alias = (dir / "." / "in.asm").string();
+  EXPECT_THROW(write_depfile(alias, "out: in\n", {"x.inc", input}), FatalExit);
+  std::ifstream in(input);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "nop\n");
+  EXPECT_EQ(entries(), 1u);
 }
 
 }  // namespace
