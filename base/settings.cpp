@@ -8,6 +8,11 @@ std::uint16_t mark_mode = 0;         // 0, 1 (-m) or 2 (-M)
 bool quiet = false;                  // no progress, summary or echo
 const char* include_path = nullptr;  // the -i list
 
+const char* deps_file = nullptr;          // the dependency file to write
+std::vector<std::string> deps_targets;    // its targets, in order
+LineMarkers line_markers = MARKERS_NONE;  // the form of the markers
+bool eof_mark = true;                     // the final byte 0x1A
+
 void reset_settings() {
   output_file = nullptr;
   output_name = "stdout";
@@ -15,4 +20,8 @@ void reset_settings() {
   mark_mode = 0;
   quiet = false;
   include_path = nullptr;
+  deps_file = nullptr;
+  deps_targets.clear();
+  line_markers = MARKERS_NONE;
+  eof_mark = true;
 }

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 extern std::FILE* output_file;    // receives every output line
 extern const char* output_name;   // its name for diagnostics, "stdout" if so
@@ -13,6 +15,14 @@ extern std::uint16_t label_mode;  // number of -g options
 extern std::uint16_t mark_mode;   // 0 none, 1 -m (line bias), 2 -M
 extern bool quiet;                // -h, or output to standard output
 extern const char* include_path;  // the -i text, ';'-separated, or null
+
+// The assembler whose line markers the output carries (--line-markers).
+enum LineMarkers : std::uint8_t { MARKERS_NONE, MARKERS_GAS, MARKERS_NASM };
+
+extern const char* deps_file;                  // --deps, or null
+extern std::vector<std::string> deps_targets;  // each --deps-target
+extern LineMarkers line_markers;               // --line-markers
+extern bool eof_mark;                          // off with --no-eof-mark
 
 // Back to the values a run starts with.
 void reset_settings();

@@ -240,7 +240,7 @@ static void BM_write_output_line(benchmark::State& state) {
   output_file = sink;
   label_mode = state.range(0) == 1 ? 1 : 0;
   mark_mode = state.range(0) == 2 ? 1 : 0;
-  const LinePosition at{"main.asm", 1234, 0};
+  const LinePosition at{"main.asm", 1234, 0, "main.asm", 1234};
   char text[sizeof WRITE_LINE];
   for (auto _ : state) {
     // The writer may cut the text in place, so each call gets a fresh copy.

@@ -15,12 +15,14 @@
 #include "conversion/conversion.h"
 #include "directives/directives.h"
 #include "directives/pragma.h"
+#include "driver/depfile.h"
 #include "input/includes.h"
 #include "input/reader.h"
 #include "macros/define.h"
 #include "macros/expand.h"
 #include "macros/symbols.h"
 #include "output/labels.h"
+#include "output/writer.h"
 
 static char expanded_line[EXPANDED_LINE_SIZE];  // the logical line at hand
 
@@ -92,6 +94,10 @@ struct LongOption {
 
 static void show_help(const char*, const char*);
 static void show_version(const char*, const char*);
+static void set_deps(const char* value, const char* argument);
+static void add_deps_target(const char* value, const char* argument);
+static void set_line_markers(const char* value, const char* argument);
+static void set_no_eof_mark(const char*, const char*);
 
 // Thrown by --help and --version once they have written their text: the run
 // ends at once with status 0.
@@ -100,7 +106,42 @@ struct EndOfRun {};
 static const LongOption long_options[] = {
     {"help", nullptr, "show this text and end", show_help},
     {"version", nullptr, "show the version and end", show_version},
+    {"deps", "=FILE", "write a make rule of the input and its includes",
+     set_deps},
+    {"deps-target", "=NAME", "a target of that rule (else the output file)",
+     add_deps_target},
+    {"line-markers", "=gas|nasm", "mark the source line of each output line",
+     set_line_markers},
+    {"no-eof-mark", nullptr, "end the output without the byte 0x1A",
+     set_no_eof_mark},
 };
+
+// A value that is missing or empty is an error; the option is ignored.
+static bool has_value(const char* value, const char* argument) {
+  if (value != nullptr && *value != 0) return true;
+  report(SEV_ERROR, "Missing value in option %s", argument);
+  return false;
+}
+
+static void set_deps(const char* value, const char* argument) {
+  if (has_value(value, argument)) deps_file = value;
+}
+
+static void add_deps_target(const char* value, const char* argument) {
+  if (has_value(value, argument)) deps_targets.emplace_back(value);
+}
+
+static void set_line_markers(const char* value, const char* argument) {
+  if (!has_value(value, argument)) return;
+  if (std::strcmp(value, "gas") == 0)
+    line_markers = MARKERS_GAS;
+  else if (std::strcmp(value, "nasm") == 0)
+    line_markers = MARKERS_NASM;
+  else
+    report(SEV_ERROR, "Unknown value in option %s", argument);
+}
+
+static void set_no_eof_mark(const char*, const char*) { eof_mark = false; }
 
 static void show_help(const char*, const char*) {
   std::fputs(usage_text, stdout);
@@ -180,13 +221,20 @@ static void scan_arguments(int argc, char** argv) {
   }
 }
 
-// The position that the editor mark of a line written now shows.
+// The position that the editor mark and the line marker of a line written
+// now show.
 static LinePosition current_position() {
-  return {current_file_name.c_str(), current_line, line_bias_slot()};
+  return {current_file_name.c_str(), current_line, line_bias_slot(),
+          current_file_name.c_str(), current_line};
 }
 
+// The "%conv" line of the block being run, for the markers of its output.
+static std::string block_file_name;
+static std::uint16_t block_line = 0;
+
 // Reads a conversion block's output back into expanded_line, 1023 bytes at
-// most a piece, and writes it as ordinary lines.
+// most a piece, and writes it as ordinary lines. Their marks show the
+// position after the block, their markers the "%conv" line.
 static void copy_block_output(const std::string& name) {
   std::unique_ptr<TextFile, void (*)(TextFile*)> file(
       open_text_file(name.c_str()), close_text_file);
@@ -195,7 +243,10 @@ static void copy_block_output(const std::string& name) {
     std::size_t length = std::strlen(expanded_line);
     if (length == 0) continue;
     if (expanded_line[length - 1] == '\n') expanded_line[length - 1] = 0;
-    rename_local_labels(expanded_line, current_position());
+    LinePosition at = current_position();
+    at.marker_file_name = block_file_name.c_str();
+    at.marker_line = block_line;
+    rename_local_labels(expanded_line, at);
   }
   file.reset();
   std::remove(name.c_str());
@@ -212,6 +263,11 @@ static void main_loop() {
       std::printf("%s(%u)          \r", current_file_name.c_str(),
                   static_cast<unsigned>(current_line));
       if (console_is_terminal) std::fflush(stdout);
+    }
+    // Only the markers need the position once the block has been read.
+    if (line_markers != MARKERS_NONE) {
+      block_file_name = current_file_name;
+      block_line = current_line;
     }
     if (std::optional<std::string> name =
             run_conversion_block(expanded_line, EXPANDED_LINE_SIZE)) {
@@ -246,15 +302,31 @@ static int run_main(int argc, char** argv) {
   }
   // Options alone leave no input name: it is then an empty one that can't
   // be opened.
+  // A rule needs a target: standard output has no name a build knows.
+  const bool output_file_named = output_file != stdout;
+  const bool write_deps =
+      deps_file != nullptr && (!deps_targets.empty() || output_file_named);
+  if (deps_file != nullptr && !write_deps)
+    report(SEV_ERROR,
+           "--deps needs --deps-target when the output is standard output");
   const char* name = input_name ? input_name : "";
   if (open_input_file(name) != 0) report(SEV_FATAL, "Can't open file %s", name);
   main_loop();
   close_all_inputs();
-  std::fputs("\n\x1A", output_file);
+  std::fputs(eof_mark ? "\n\x1A" : "\n", output_file);
   if (!quiet)
     std::printf("%s(%u)\n", current_file_name.c_str(),
                 static_cast<unsigned>(current_line));
   if (!close_output()) report(SEV_FATAL, "Can't write file %s", output_name);
+  if (write_deps) {
+    std::vector<std::string> targets = deps_targets;
+    if (targets.empty()) targets.emplace_back(output_name);
+    std::vector<std::string> keep = opened_includes();
+    keep.emplace_back(name);
+    if (output_file_named) keep.emplace_back(output_name);
+    write_depfile(deps_file, depfile_text(targets, name, opened_includes()),
+                  keep);
+  }
   remove_temp_directory();
   return 0;
 }
@@ -271,6 +343,9 @@ static void reset_run_state() {
   reset_directives();
   reset_local_labels();
   reset_conversion();
+  reset_line_markers();
+  block_file_name.clear();
+  block_line = 0;
 }
 
 int run(int argc, char** argv) {

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -26,6 +27,7 @@ static IncludeFrame include_stack[INCLUDE_FRAMES];  // suspended files
 static std::uint8_t include_depth = 0;   // frames in use; 0 in the main file
 static std::int32_t main_line_bias = 0;  // the main file's bias
 static std::string path_buffer;          // the last candidate path
+static std::vector<std::string> include_list;  // opened includes, in order
 
 std::uint16_t next_source_line() {
   while (read_source_line() != 0) {
@@ -95,6 +97,9 @@ void open_include(const char* argument) {
     report(SEV_ERROR, "Can't open include file %s", name.c_str());
     return;
   }
+  if (std::find(include_list.begin(), include_list.end(), path) ==
+      include_list.end())
+    include_list.push_back(path);
   IncludeFrame& frame = include_stack[include_depth++];
   frame.saved_input = current_input;
   frame.saved_name.swap(current_file_name);
@@ -121,8 +126,11 @@ std::int32_t& line_bias_slot() {
                             : include_stack[include_depth - 1].line_bias;
 }
 
+const std::vector<std::string>& opened_includes() { return include_list; }
+
 void reset_includes() {
   close_all_inputs();
   main_line_bias = 0;
   path_buffer.clear();
+  include_list.clear();
 }

@@ -6,6 +6,8 @@
 #define RIX_INPUT_INCLUDES_H
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // 0 with the next source line in raw_line, 1 when the main file has ended.
 std::uint16_t next_source_line();
@@ -17,7 +19,10 @@ void open_include(const char* argument);
 void close_all_inputs();
 // The line bias of the file being read.
 std::int32_t& line_bias_slot();
-// Closes every open input and forgets the stack and the biases.
+// Every file #include has opened, each once, in the order first opened, as
+// the path it was opened by.
+const std::vector<std::string>& opened_includes();
+// Closes every open input and forgets the stack, the biases and the list.
 void reset_includes();
 
 #endif  // RIX_INPUT_INCLUDES_H

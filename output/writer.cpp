@@ -1,12 +1,14 @@
 // output/writer.cpp: writes one output line. Mark mode first strips the line
 // to its statement (blanks, comment) and drops what is left empty; then -g
 // doubles label colons or -g -g adds a global line, and the editor mark goes
-// last, before the line end.
+// last, before the line end. With --line-markers a marker goes before every
+// line whose source position the assembler's own count would not give.
 #include "output/writer.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "base/chars.h"
 #include "base/settings.h"
@@ -67,12 +69,99 @@ static void write_mark(const LinePosition& at) {
   std::fputs(at.file_name, output_file);
 }
 
+// What the assembler takes the next output line for, after the markers and
+// lines written so far: that file, that line, and the step it counts by.
+static bool marker_known = false;  // no marker written yet
+static std::string marker_file;
+static std::uint16_t marker_next = 0;
+static std::uint16_t marker_step = 1;
+
+// The name as a string literal of the assembler: gas reads C escapes inside
+// double quotes, nasm inside backquotes. Control bytes go as octal escapes.
+static void write_quoted_name(const char* name, char quote) {
+  std::fputc(quote, output_file);
+  for (const char* c = name; *c != 0; ++c) {
+    const auto byte = static_cast<unsigned char>(*c);
+    if (byte < 0x20 || byte == 0x7F)
+      std::fprintf(output_file, "\\%03o", byte);
+    else if (*c == quote || *c == '\\')
+      std::fprintf(output_file, "\\%c", *c);
+    else
+      std::fputc(*c, output_file);
+  }
+  std::fputc(quote, output_file);
+}
+
+// nasm takes the rest of its %line as the name, blanks trimmed: a name
+// that holds a quote, a backslash or a control byte, or begins or ends with
+// a blank, goes in backquotes instead.
+static bool nasm_name_is_plain(const char* name) {
+  const std::size_t length = std::strlen(name);
+  if (length == 0 || name[0] == ' ' || name[length - 1] == ' ') return false;
+  for (const char* c = name; *c != 0; ++c) {
+    const auto byte = static_cast<unsigned char>(*c);
+    if (byte < 0x20 || byte == 0x7F || std::strchr("\"'`\\", *c) != nullptr)
+      return false;
+  }
+  return true;
+}
+
+// gas: "# N "FILE"" makes the next line N. nasm: "%line N+S FILE" makes it
+// N+S and counts by S, so +0 holds every line of a split at one number.
+static void write_marker(const char* file, std::uint16_t line,
+                         std::uint16_t step) {
+  if (line == 0) step = 0;  // nasm counts no line below 0
+  if (line_markers == MARKERS_GAS) {
+    std::fprintf(output_file, "# %u ", static_cast<unsigned>(line));
+    write_quoted_name(file, '"');
+  } else {
+    std::fprintf(output_file, "%%line %u+%u ",
+                 static_cast<unsigned>(line - step),
+                 static_cast<unsigned>(step));
+    if (nasm_name_is_plain(file))
+      std::fputs(file, output_file);
+    else
+      write_quoted_name(file, '`');
+  }
+  std::fputc('\n', output_file);
+  marker_known = true;
+  marker_file = file;
+  marker_next = line;
+  marker_step = step;
+}
+
+// Before each output line: a marker unless the count already gives its
+// position. A line at the same position as the one before (a split, a
+// global line, a conversion block's output) is, for nasm, counted by 0.
+static void mark_source_line(const LinePosition& at) {
+  if (line_markers == MARKERS_NONE) return;
+  const char* file = at.marker_file_name;
+  const bool same_file = marker_known && marker_file == file;
+  const auto previous = static_cast<std::uint16_t>(marker_next - marker_step);
+  if (same_file && marker_next == at.marker_line) {
+  } else if (line_markers == MARKERS_NASM && same_file &&
+             previous == at.marker_line) {
+    write_marker(file, at.marker_line, 0);
+  } else {
+    write_marker(file, at.marker_line, 1);
+  }
+  marker_next = static_cast<std::uint16_t>(marker_next + marker_step);
+}
+
+void reset_line_markers() {
+  marker_known = false;
+  marker_file.clear();
+  marker_next = 0;
+  marker_step = 1;
+}
+
 void write_output_line(char* text, const LinePosition& at) {
   char* start = text;
   if (mark_mode != 0) {
     start = clean_for_mark(text);
     if (start == nullptr) return;
   }
+  mark_source_line(at);
   // -g -g names the text from its very first byte up to the first label
   // colon, so the blanks that mark mode skipped are part of the name.
   const char* label_end = nullptr;
@@ -88,6 +177,7 @@ void write_output_line(char* text, const LinePosition& at) {
   if (mark_mode != 0) write_mark(at);
   std::fputc('\n', output_file);
   if (label_end != nullptr) {
+    mark_source_line(at);
     std::fputs("\tglobal\t", output_file);
     std::fwrite(text, 1, static_cast<std::size_t>(label_end - text),
                 output_file);

@@ -9,5 +9,7 @@
 // mode when nothing but blanks or a comment is left. May store NULs into the
 // text; never reads or changes anything past its terminator.
 void write_output_line(char* text, const LinePosition& at);
+// Forgets the markers written, so the next line gets one.
+void reset_line_markers();
 
 #endif  // RIX_OUTPUT_WRITER_H

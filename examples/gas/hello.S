@@ -1,7 +1,7 @@
 /* hello.S: the same greeting for GNU as (AT&T syntax) on Linux x86-64.
-     rix hello.S hello.out && tr -d '\032' <hello.out >hello.s
+     rix hello.S hello.s --no-eof-mark --line-markers=gas
      as hello.s -o hello.o && ld hello.o -o hello && ./hello
-   GNU as takes no end-of-file byte 0x1A, hence the tr. Its local labels
+   --no-eof-mark: GNU as takes no byte 0x1A at the end. Its local labels
    begin with .L, so the pattern makes them so. */
 #define SYS_WRITE 1
 #define SYS_EXIT  60

@@ -41,7 +41,7 @@ class LabelsTest : public testing::Test {
     for (const std::string& line : lines) {
       std::vector<char> copy(line.begin(), line.end());
       copy.push_back(0);
-      rename_local_labels(copy.data(), {"t.asm", 1, 0});
+      rename_local_labels(copy.data(), {"t.asm", 1, 0, "t.asm", 1});
     }
     std::fclose(output_file);
     output_file = nullptr;

@@ -1,6 +1,6 @@
 // tests/unit/writer_test.cpp: the output line writer, byte for byte: mark
 // mode cleaning, -g colon doubling, the -g -g global line and the editor
-// mark with the line bias.
+// mark with the line bias, and the line markers of gas and nasm.
 #include "output/writer.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ namespace {
 // puts into output_file.
 class WriterTest : public testing::Test {
  protected:
-  void SetUp() override { at = {"file.asm", 12, 0}; }
+  void SetUp() override { at = {"file.asm", 12, 0, "file.asm", 12}; }
   void TearDown() override {
     label_mode = 0;
     mark_mode = 0;
@@ -191,6 +191,48 @@ TEST_F(WriterTest, NothingPastTheTerminator) {
     std::free(data);
     EXPECT_EQ(tail, buffer.substr(std::strlen(r.text) + 1));
   }
+}
+
+// A run of lines from (file, line) positions through the markers: each row
+// the names and numbers the assembler must be told, and how.
+struct MarkerRow {
+  LineMarkers form;
+  const char* file;
+  const char* expected;  // marker and line, for two lines of the same file:
+                         // line 7, then line 7 again (a split)
+};
+
+TEST(LineMarkers, NamesAsTheAssemblerReadsThem) {
+  const MarkerRow rows[] = {
+      {MARKERS_GAS, "a.s", "# 7 \"a.s\"\nx\n# 7 \"a.s\"\nx\n"},
+      {MARKERS_GAS, "q\"b\\c",
+       "# 7 \"q\\\"b\\\\c\"\nx\n# 7 \"q\\\"b\\\\c\"\nx\n"},
+      {MARKERS_GAS, "tab\there",
+       "# 7 \"tab\\011here\"\nx\n# 7 \"tab\\011here\"\nx\n"},
+      {MARKERS_NASM, "a b.asm", "%line 6+1 a b.asm\nx\n%line 7+0 a b.asm\nx\n"},
+      {MARKERS_NASM, " lead", "%line 6+1 ` lead`\nx\n%line 7+0 ` lead`\nx\n"},
+      {MARKERS_NASM, "it's`q",
+       "%line 6+1 `it's\\`q`\nx\n%line 7+0 `it's\\`q`\nx\n"},
+  };
+  for (const MarkerRow& r : rows) {
+    SCOPED_TRACE(r.file);
+    line_markers = r.form;
+    reset_line_markers();
+    char* data = nullptr;
+    std::size_t size = 0;
+    output_file = open_memstream(&data, &size);
+    const LinePosition at{r.file, 7, 0, r.file, 7};
+    for (int i = 0; i < 2; ++i) {
+      char text[] = "x";
+      write_output_line(text, at);
+    }
+    std::fclose(output_file);
+    output_file = nullptr;
+    EXPECT_EQ(std::string(data, size), r.expected);
+    std::free(data);
+  }
+  line_markers = MARKERS_NONE;
+  reset_line_markers();
 }
 
 }  // namespace

@@ -1,0 +1,4 @@
+#include "x.inc"
+%conv exit 3
+line
+%endc

@@ -1,0 +1,5 @@
+#include "my file.inc"
+#include "cost$.inc"
+#include "h#1.inc"
+#include "c:d.inc"
+#include "back\\ slash.inc"

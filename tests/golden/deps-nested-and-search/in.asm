@@ -1,0 +1,5 @@
+#include "a.inc"
+main
+#include "c.inc"
+#include "missing.inc"
+#include <c.inc>

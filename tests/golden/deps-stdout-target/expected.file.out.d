@@ -1,0 +1,2 @@
+out.s: in.asm x.inc
+x.inc:
