@@ -300,8 +300,6 @@ static int run_main(int argc, char** argv) {
     output_name = "stdout";
     quiet = true;
   }
-  // Options alone leave no input name: it is then an empty one that can't
-  // be opened.
   // A rule needs a target: standard output has no name a build knows.
   const bool output_file_named = output_file != stdout;
   const bool write_deps =
@@ -309,6 +307,8 @@ static int run_main(int argc, char** argv) {
   if (deps_file != nullptr && !write_deps)
     report(SEV_ERROR,
            "--deps needs --deps-target when the output is standard output");
+  // Options alone leave no input name: it is then an empty one that can't
+  // be opened.
   const char* name = input_name ? input_name : "";
   if (open_input_file(name) != 0) report(SEV_FATAL, "Can't open file %s", name);
   main_loop();
