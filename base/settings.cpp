@@ -7,6 +7,11 @@ std::uint16_t label_mode = 0;        // number of -g options
 std::uint16_t mark_mode = 0;         // 0, 1 (-m) or 2 (-M)
 bool quiet = false;                  // no progress, summary or echo
 const char* include_path = nullptr;  // the -i list
+bool output_identity_known = false;  // output_device and output_inode set
+dev_t output_device = 0;
+ino_t output_inode = 0;
+StrictLevel strict_level = STRICT_OFF;
+DiagnosticForm diagnostic_form = DIAG_CLASSIC;
 
 void reset_settings() {
   output_file = nullptr;
@@ -15,4 +20,9 @@ void reset_settings() {
   mark_mode = 0;
   quiet = false;
   include_path = nullptr;
+  output_identity_known = false;
+  output_device = 0;
+  output_inode = 0;
+  strict_level = STRICT_OFF;
+  diagnostic_form = DIAG_CLASSIC;
 }
