@@ -111,7 +111,7 @@ static const LongOption long_options[] = {
     {"help", nullptr, "show this text and end", show_help},
     {"version", nullptr, "show the version and end", show_version},
     {"strict", "[=warnings]",
-     "status 1 and no output file after an error (or a warning)", set_strict},
+     "errors (or warnings) give status 1, output removed", set_strict},
     {"diagnostics", "=classic|gnu",
      "gnu: FILE:LINE: error: TEXT on standard error", set_diagnostics},
 };
