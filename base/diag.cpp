@@ -1,22 +1,45 @@
-// base/diag.cpp: the diagnostic line. Everything goes to standard output,
-// where the console shows it among the progress display.
+// base/diag.cpp: the diagnostic line. In the classic form everything goes
+// to standard output, where the console shows it among the progress display;
+// --diagnostics=gnu writes the compilers' form to standard error instead.
 #include "base/diag.h"
 
 #include <cstdarg>
 #include <cstdio>
 
 #include "base/position.h"
+#include "base/settings.h"
 
 static const char* const severity_names[] = {"Warning", "*Error*", "*Fatal*"};
+static const char* const gnu_severity_names[] = {"warning", "error",
+                                                 "fatal error"};
+
+static std::uint32_t counts[3];  // diagnostics reported, by severity
 
 void report(Severity severity, const char* format, ...) {
-  std::printf("*%s* %s(%d): ", severity_names[severity],
-              current_file_name.c_str(),
-              static_cast<int>(static_cast<std::int16_t>(current_line)));
+  if (counts[severity] != UINT32_MAX) ++counts[severity];
+  const int line = static_cast<std::int16_t>(current_line);
+  std::FILE* stream = stdout;
+  if (diagnostic_form == DIAG_GNU) {
+    stream = stderr;
+    if (current_file_name.empty())
+      std::fprintf(stream, "rix: %s: ", gnu_severity_names[severity]);
+    else
+      std::fprintf(stream, "%s:%d: %s: ", current_file_name.c_str(), line,
+                   gnu_severity_names[severity]);
+  } else {
+    std::fprintf(stream, "*%s* %s(%d): ", severity_names[severity],
+                 current_file_name.c_str(), line);
+  }
   va_list values;
   va_start(values, format);
-  std::vprintf(format, values);
+  std::vfprintf(stream, format, values);
   va_end(values);
-  std::fputs("\n\a", stdout);
+  std::fputs(diagnostic_form == DIAG_GNU ? "\n" : "\n\a", stream);
   if (severity == SEV_FATAL) throw FatalExit{};
+}
+
+std::uint32_t diagnostic_count(Severity severity) { return counts[severity]; }
+
+void reset_diagnostic_counts() {
+  for (std::uint32_t& count : counts) count = 0;
 }

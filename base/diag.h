@@ -1,6 +1,8 @@
 // base/diag.h: the one way rix reports problems. Each diagnostic is one line
-// on standard output, "*NAME* FILE(LINE): message", then a line end and a bell.
-// A fatal one ends the run with exit status 1.
+// on standard output, "*NAME* FILE(LINE): message", then a line end and a bell;
+// with --diagnostics=gnu it is "FILE:LINE: error: message" on standard error.
+// A fatal one ends the run with exit status 1. Every report is counted, so
+// that --strict can fail a run that had errors.
 #ifndef RIX_BASE_DIAG_H
 #define RIX_BASE_DIAG_H
 
@@ -17,11 +19,17 @@ enum Severity : std::uint16_t {
 // catches it, so every area may rely on a fatal report not returning.
 struct FatalExit {};
 
-// Writes the header with current_file_name and current_line, the formatted
-// message and "\n\a" to standard output. Returns for warnings and errors;
-// throws FatalExit for SEV_FATAL. The format is always a literal.
+// Counts the diagnostic, then writes the header with current_file_name and
+// current_line, the formatted message and "\n\a" to standard output, or the
+// form that diagnostic_form (base/settings.h) chooses. Returns for warnings
+// and errors; throws FatalExit for SEV_FATAL. The format is always a literal.
 void report(Severity severity, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
+
+// The number of diagnostics of one severity reported since the last reset.
+std::uint32_t diagnostic_count(Severity severity);
+// Back to no diagnostics, as a run starts.
+void reset_diagnostic_counts();
 
 // Returns the pointer when it is not null; reports the fatal "Out of memory"
 // otherwise. Every allocation result passes through here.

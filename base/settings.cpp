@@ -7,6 +7,11 @@ std::uint16_t label_mode = 0;        // number of -g options
 std::uint16_t mark_mode = 0;         // 0, 1 (-m) or 2 (-M)
 bool quiet = false;                  // no progress, summary or echo
 const char* include_path = nullptr;  // the -i list
+bool output_identity_known = false;  // output_device and output_inode set
+dev_t output_device = 0;
+ino_t output_inode = 0;
+StrictLevel strict_level = STRICT_OFF;
+DiagnosticForm diagnostic_form = DIAG_CLASSIC;
 
 const char* deps_file = nullptr;          // the dependency file to write
 std::vector<std::string> deps_targets;    // its targets, in order
@@ -24,4 +29,9 @@ void reset_settings() {
   deps_targets.clear();
   line_markers = MARKERS_NONE;
   eof_mark = true;
+  output_identity_known = false;
+  output_device = 0;
+  output_inode = 0;
+  strict_level = STRICT_OFF;
+  diagnostic_form = DIAG_CLASSIC;
 }

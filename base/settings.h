@@ -4,6 +4,8 @@
 #ifndef RIX_BASE_SETTINGS_H
 #define RIX_BASE_SETTINGS_H
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -23,6 +25,27 @@ extern const char* deps_file;                  // --deps, or null
 extern std::vector<std::string> deps_targets;  // each --deps-target
 extern LineMarkers line_markers;               // --line-markers
 extern bool eof_mark;                          // off with --no-eof-mark
+// The output file's identity (a regular file named on the command line), so
+// that neither the input nor an include can be the output itself.
+extern bool output_identity_known;
+extern dev_t output_device;
+extern ino_t output_inode;
+
+// --strict: which diagnostics make the run end with status 1 (and remove the
+// output file it made).
+enum StrictLevel : std::uint8_t {
+  STRICT_OFF = 0,       // statuses as without the option
+  STRICT_ERRORS = 1,    // --strict: errors and fatals fail the run
+  STRICT_WARNINGS = 2,  // --strict=warnings: warnings fail it too
+};
+extern StrictLevel strict_level;
+
+// --diagnostics: the layout of a diagnostic line and where it goes.
+enum DiagnosticForm : std::uint8_t {
+  DIAG_CLASSIC = 0,  // "*NAME* FILE(LINE): message\n\a" on standard output
+  DIAG_GNU = 1,      // "FILE:LINE: error: message\n" on standard error
+};
+extern DiagnosticForm diagnostic_form;
 
 // Back to the values a run starts with.
 void reset_settings();

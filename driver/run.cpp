@@ -3,8 +3,11 @@
 // program end would and returns status 1.
 #include "driver/run.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -28,6 +31,11 @@ static char expanded_line[EXPANDED_LINE_SIZE];  // the logical line at hand
 
 static const char* input_name = nullptr;  // points into the argument
 static bool console_is_terminal = false;  // progress must show at once
+// The output file named on the command line, and whether this run created
+// or emptied it (a regular file): only then may --strict remove it.
+static const char* output_path = nullptr;
+static bool output_is_regular = false;
+static bool output_made = false;
 
 static const char usage_text[] =
     "Usage: rix <in file> [<out file>] {<opt>}\n"
@@ -83,8 +91,9 @@ static void scan_option(const char* argument) {
   }
 }
 
-// The additions to the design's options. Each is "--name" or "--name=value";
-// the one-letter scan would skip them, so none changes what it defines.
+// The long options, additions to the one-letter ones: "--name" or
+// "--name=value". The one-letter scan would skip them, so none changes what
+// it defines.
 struct LongOption {
   const char* name;
   const char* value;  // shown in --help after the name, or null
@@ -98,6 +107,8 @@ static void set_deps(const char* value, const char* argument);
 static void add_deps_target(const char* value, const char* argument);
 static void set_line_markers(const char* value, const char* argument);
 static void set_no_eof_mark(const char*, const char*);
+static void set_strict(const char*, const char*);
+static void set_diagnostics(const char*, const char*);
 
 // Thrown by --help and --version once they have written their text: the run
 // ends at once with status 0.
@@ -114,6 +125,10 @@ static const LongOption long_options[] = {
      set_line_markers},
     {"no-eof-mark", nullptr, "end the output without the byte 0x1A",
      set_no_eof_mark},
+    {"strict", "[=warnings]",
+     "errors (or warnings) give status 1, output removed", set_strict},
+    {"diagnostics", "=classic|gnu",
+     "gnu: FILE:LINE: error: TEXT on standard error", set_diagnostics},
 };
 
 // A value that is missing or empty is an error; the option is ignored.
@@ -142,6 +157,36 @@ static void set_line_markers(const char* value, const char* argument) {
 }
 
 static void set_no_eof_mark(const char*, const char*) { eof_mark = false; }
+
+// Set while the settings options are taken before the scan: a bad value is
+// reported later, by the scan itself, in the order of the arguments.
+static bool taking_settings_early = false;
+
+static void bad_value(const char* argument) {
+  if (!taking_settings_early)
+    report(SEV_ERROR, "Unknown value in option %s", argument);
+}
+
+static void set_strict(const char* value, const char* argument) {
+  if (value == nullptr || std::strcmp(value, "errors") == 0)
+    strict_level = STRICT_ERRORS;
+  else if (std::strcmp(value, "warnings") == 0)
+    strict_level = STRICT_WARNINGS;
+  else
+    bad_value(argument);
+}
+
+static void set_diagnostics(const char* value, const char* argument) {
+  if (value == nullptr || *value == 0) {
+    if (!taking_settings_early) has_value(value, argument);
+  } else if (std::strcmp(value, "classic") == 0) {
+    diagnostic_form = DIAG_CLASSIC;
+  } else if (std::strcmp(value, "gnu") == 0) {
+    diagnostic_form = DIAG_GNU;
+  } else {
+    bad_value(argument);
+  }
+}
 
 static void show_help(const char*, const char*) {
   std::fputs(usage_text, stdout);
@@ -174,15 +219,25 @@ static const LongOption* find_long_option(const char* argument,
 }
 
 // --help and --version end the run wherever they stand, before any other
-// argument has done anything.
-static void scan_ending_options(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--", 2) != 0) continue;
-    const char* value;
-    const LongOption* option = find_long_option(argv[i], value);
-    if (option != nullptr &&
-        (option->act == show_help || option->act == show_version))
-      option->act(value, argv[i]);
+// argument has done anything. Then --strict and --diagnostics are taken, so
+// that they hold for every diagnostic of the run, those of the scan too.
+static void scan_early_options(int argc, char** argv) {
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 1; i < argc; ++i) {
+      if (std::strncmp(argv[i], "--", 2) != 0) continue;
+      const char* value;
+      const LongOption* option = find_long_option(argv[i], value);
+      if (option == nullptr) continue;
+      const bool ending =
+          option->act == show_help || option->act == show_version;
+      const bool early =
+          option->act == set_strict || option->act == set_diagnostics;
+      if (pass == 0 ? ending : early) {
+        taking_settings_early = true;
+        option->act(value, argv[i]);
+        taking_settings_early = false;
+      }
+    }
   }
 }
 
@@ -193,6 +248,64 @@ static void scan_long_option(const char* argument) {
     report(SEV_ERROR, "Unknown option %s", argument);
   else
     option->act(value, argument);
+}
+
+static bool same_file(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Opens the output file named by the second positional argument, creating
+// it when it does not exist. An existing file is not emptied here but in
+// empty_output, once the input is open; an output that is the input file
+// (through any name or link) is refused before anything is written.
+static void open_output(const char* argument) {
+  bool created = true;
+  int fd = ::open(argument, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0 && errno == EEXIST) {
+    created = false;
+    fd = ::open(argument, O_WRONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {  // a dangling symbolic link
+      created = true;
+      fd = ::open(argument, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    }
+  }
+  if (fd < 0) report(SEV_FATAL, "Can't create file %s", argument);
+  struct stat output_stat;
+  struct stat input_stat;
+  const bool regular =
+      ::fstat(fd, &output_stat) == 0 && S_ISREG(output_stat.st_mode);
+  if (regular && input_name != nullptr &&
+      ::stat(input_name, &input_stat) == 0 &&
+      same_file(output_stat, input_stat)) {
+    ::close(fd);
+    if (created) ::unlink(argument);
+    report(SEV_FATAL, "Can't create file %s", argument);
+  }
+  std::FILE* file = ::fdopen(fd, "w");  // "w" on a descriptor empties nothing
+  if (file == nullptr) {
+    ::close(fd);
+    if (created) ::unlink(argument);
+    report(SEV_FATAL, "Can't create file %s", argument);
+  }
+  std::setvbuf(file, nullptr, _IOFBF, OUTPUT_BUFFER_SIZE);
+  output_file = file;
+  output_name = argument;
+  output_path = argument;
+  output_is_regular = regular;
+  output_made = created;
+  if (regular) {
+    output_identity_known = true;
+    output_device = output_stat.st_dev;
+    output_inode = output_stat.st_ino;
+  }
+}
+
+// The input is open: an output file that already existed is emptied now.
+static void empty_output() {
+  if (output_path == nullptr) return;
+  if (output_is_regular && ::ftruncate(::fileno(output_file), 0) != 0)
+    report(SEV_FATAL, "Can't create file %s", output_path);
+  output_made = true;
 }
 
 static void scan_arguments(int argc, char** argv) {
@@ -212,11 +325,7 @@ static void scan_arguments(int argc, char** argv) {
     if (positional == 1) {
       input_name = argument;
     } else if (positional == 2) {
-      std::FILE* file = std::fopen(argument, "w");
-      if (file == nullptr) report(SEV_FATAL, "Can't create file %s", argument);
-      std::setvbuf(file, nullptr, _IOFBF, OUTPUT_BUFFER_SIZE);
-      output_file = file;
-      output_name = argument;
+      open_output(argument);
     }
   }
 }
@@ -293,7 +402,7 @@ static int run_main(int argc, char** argv) {
     std::fputs(usage_text, stdout);
     return 0;
   }
-  scan_ending_options(argc, argv);
+  scan_early_options(argc, argv);
   scan_arguments(argc, argv);
   if (output_file == nullptr) {
     output_file = stdout;
@@ -311,6 +420,7 @@ static int run_main(int argc, char** argv) {
   // be opened.
   const char* name = input_name ? input_name : "";
   if (open_input_file(name) != 0) report(SEV_FATAL, "Can't open file %s", name);
+  empty_output();
   main_loop();
   close_all_inputs();
   std::fputs(eof_mark ? "\n\x1A" : "\n", output_file);
@@ -334,6 +444,10 @@ static int run_main(int argc, char** argv) {
 static void reset_run_state() {
   reset_settings();
   input_name = nullptr;
+  output_path = nullptr;
+  output_is_regular = false;
+  output_made = false;
+  reset_diagnostic_counts();
   expanded_line[0] = 0;
   console_is_terminal = isatty(STDOUT_FILENO) != 0;
   reset_expansion();
@@ -346,6 +460,14 @@ static void reset_run_state() {
   reset_line_markers();
   block_file_name.clear();
   block_line = 0;
+}
+
+// --strict: the run had a diagnostic that fails it.
+static bool strict_failure() {
+  if (strict_level == STRICT_OFF) return false;
+  if (diagnostic_count(SEV_ERROR) != 0 || diagnostic_count(SEV_FATAL) != 0)
+    return true;
+  return strict_level == STRICT_WARNINGS && diagnostic_count(SEV_WARNING) != 0;
 }
 
 int run(int argc, char** argv) {
@@ -364,6 +486,13 @@ int run(int argc, char** argv) {
   }
   // The program's end: streams flushed and closed, macros cleared.
   close_output();
+  if (strict_failure()) {
+    status = 1;
+    // Never a file that this run did not make: an output that existed stays
+    // as it was when the input could not be opened.
+    if (output_path != nullptr && output_is_regular && output_made)
+      std::remove(output_path);
+  }
   std::fflush(stdout);
   reset_expansion();
   close_all_inputs();

@@ -3,6 +3,7 @@
 // including file brings its bias back unchanged.
 #include "input/includes.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,7 +44,14 @@ std::uint16_t next_source_line() {
   return 0;
 }
 
-static bool can_read(const char* path) { return ::access(path, R_OK) == 0; }
+// A file that exists and may be read, and is not the output file that the
+// run is writing (reading it would read the run's own output).
+static bool can_read(const char* path) {
+  if (::access(path, R_OK) != 0) return false;
+  struct stat file;
+  return !(output_identity_known && ::stat(path, &file) == 0 &&
+           file.st_dev == output_device && file.st_ino == output_inode);
+}
 
 // Tries the -i entries in order; 1 with the path in path_buffer, else 0.
 static std::uint16_t search_include_path(const char* name) {

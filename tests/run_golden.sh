@@ -4,8 +4,13 @@
 # (one a line; an empty file means no arguments), and standard output, the
 # exit status and every expected.* file are compared byte for byte.
 #   expected.stdout  console text       expected.status  exit status (default 0)
+#   expected.stderr  standard error (not compared when the file is absent)
 #   expected.out     the output file: the second positional argument
 #   expected.file.NAME  any other file NAME left in the directory
+#   expected.gone.NAME  (any content, empty is usual) NAME must not exist
+#                       after the run
+# An executable `setup` in the case folder runs in the work directory before
+# rix (to make links, say); it is removed before rix runs.
 # With status 0 the private temporary directory must be left empty.
 set -u
 rix=$1
@@ -25,7 +30,7 @@ fi
 rm -f args
 [ -x "$case_dir/setup" ] && { "$case_dir/setup" || { echo "setup failed"; exit 1; }; rm -f setup; }
 
-TMPDIR="$work/tmp" "$rix" "${args[@]}" >"$work/stdout" </dev/null
+TMPDIR="$work/tmp" "$rix" "${args[@]}" >"$work/stdout" 2>"$work/stderr" </dev/null
 status=$?
 
 fail=0
@@ -46,6 +51,11 @@ fi
 if [ -f "$case_dir/expected.stdout" ]; then
   compare "$case_dir/expected.stdout" "$work/stdout" "standard output"
 fi
+if [ -f "$case_dir/expected.stderr" ]; then
+  compare "$case_dir/expected.stderr" "$work/stderr" "standard error"
+elif [ -s "$work/stderr" ]; then
+  cat "$work/stderr" >&2  # shown, as before the runner caught it
+fi
 if [ -f "$case_dir/expected.out" ]; then
   positional=()
   for a in "${args[@]}"; do
@@ -61,6 +71,13 @@ for f in "$case_dir"/expected.file.*; do
   [ -e "$f" ] || continue
   name=${f##*/expected.file.}
   compare "$f" "$name" "file $name"
+done
+for f in "$case_dir"/expected.gone.*; do
+  [ -e "$f" ] || continue
+  name=${f##*/expected.gone.}
+  if [ -e "$name" ] || [ -L "$name" ]; then
+    echo "--- file $name exists, expected it gone"; fail=1
+  fi
 done
 if [ "$status" = 0 ] && [ -n "$(ls -A "$work/tmp")" ]; then
   echo "--- temporary files left behind:"; ls -AR "$work/tmp"; fail=1

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """tests/readme/check_build.py README.md RIX: runs the README's build recipes.
 
-Takes the blocks marked <!-- build: NAME --> (make, make-gas, make-strict,
-cmake, cmake-strict), builds the bundled NASM and GNU as examples with them
-and the given rix, runs the programs, and checks that a changed include
-makes rix run again, that the plain rules pass an error report (rix exits 0)
-and that the strict ones fail on it. Exits 77 (skipped) when nasm, as, ld,
-make or cmake is missing.
+Takes the blocks marked <!-- build: NAME --> (make, make-gas, cmake), builds
+the bundled NASM and GNU as examples with them and the given rix, runs the
+programs, and checks that a changed include makes rix run again and that an
+error in the source fails the build (rix --strict), leaves no output file
+behind, and shows in the log as FILE:LINE: error: TEXT (--diagnostics=gnu)
+naming the source and the line of the error. Exits 77 (skipped) when nasm,
+as, ld, make or cmake is missing.
 """
 
 import os
@@ -18,10 +19,11 @@ import tempfile
 import time
 
 MARKER = re.compile(r"^<!-- build: (\S+) -->\s*$")
-NAMES = ("make", "make-gas", "make-strict", "cmake", "cmake-strict")
-# The line of the cmake block that the strict form stands in for.
-RIX_COMMAND = "  COMMAND ${RIX} ${CMAKE_CURRENT_SOURCE_DIR}/hello.asm\n"
+NAMES = ("make", "make-gas", "cmake")
 ERROR_LINE = "#error stop here\n"
+# The compilers' diagnostic form, as make's and editors' parsers read it.
+GNU = re.compile(r"^([^:\s]+):([0-9]+): (warning|error|fatal error): (.*)$",
+                 re.M)
 
 
 class Fault(Exception):
@@ -95,6 +97,32 @@ def touch(path):
     os.utime(path, None)
 
 
+def add_error(source):
+    """Appends the #error line; returns the line number it gets."""
+    with open(source) as f:
+        lines = f.read().count("\n")
+    append(source, ERROR_LINE)
+    return lines + 1
+
+
+def expect_report(log, source, line, what):
+    """The log holds the gnu form of the #error report, with its file read
+    as the source and its line as the one the error stands on."""
+    for file, number, severity, text in GNU.findall(log):
+        if severity == "error" and text == "stop here":
+            where = file if os.path.isabs(file) else None
+            if int(number) != line:
+                raise Fault(f"{what}: the report names line {number}, "
+                            f"the error is on line {line}")
+            if os.path.basename(file) != os.path.basename(source) or (
+                    where and os.path.realpath(where)
+                    != os.path.realpath(source)):
+                raise Fault(f"{what}: the report names {file}, not {source}")
+            return
+    raise Fault(f"{what}: the build log lacks FILE:LINE: error: stop here:"
+                f"\n{log}")
+
+
 def check_make(blocks, rix, nasm_dir, gas_dir, work):
     d = os.path.join(work, "make")
     copy(nasm_dir, ["hello.asm", "linux.inc"], d)
@@ -106,20 +134,15 @@ def check_make(blocks, rix, nasm_dir, gas_dir, work):
     touch(os.path.join(d, "linux.inc"))
     if "hello.out" not in run(make, d):
         raise Fault("make: a changed linux.inc did not run rix again")
-    # The plain rule passes a source with an error: rix exits 0.
-    append(os.path.join(d, "hello.asm"), ERROR_LINE)
-    out = run(make, d)
-    if "**Error**" not in out:
-        raise Fault(f"make: the plain rule hid the error report:\n{out}")
-    # The strict rule replaces it and fails on the same source.
-    write(os.path.join(d, "Makefile"),
-          blocks["make"] + "\n" + blocks["make-strict"])
-    touch(os.path.join(d, "hello.asm"))
+    # An error in the source fails the build and leaves no hello.out.
+    source = os.path.join(d, "hello.asm")
+    line = add_error(source)
     out = run(make, d, want_ok=False)
-    if "**Error**" not in out:
-        raise Fault(f"make: the strict rule did not show the report:\n{out}")
+    expect_report(out, source, line, "make")
     if os.path.exists(os.path.join(d, "hello.out")):
-        raise Fault("make: the strict rule left hello.out behind")
+        raise Fault("make: the failed rix run left hello.out behind")
+    if "**Error**" in out:
+        raise Fault(f"make: the log has the classic form:\n{out}")
     drop_last_line(os.path.join(d, "hello.asm"))
     run(make, d)
     expect_program(os.path.join(d, "hello"), os.path.join(nasm_dir,
@@ -138,11 +161,7 @@ def check_make(blocks, rix, nasm_dir, gas_dir, work):
 
 def check_cmake(blocks, rix, nasm_dir, work):
     generator = ["-G", "Ninja"] if shutil.which("ninja") else []
-    if blocks["cmake"].count(RIX_COMMAND) != 1:
-        raise Fault("the cmake block has no line " + RIX_COMMAND.strip())
-    plain = blocks["cmake"]
-    strict = plain.replace(RIX_COMMAND, blocks["cmake-strict"])
-    for name, text in (("cmake", plain), ("cmake-strict", strict)):
+    for name, text in (("cmake", blocks["cmake"]),):
         src = os.path.join(work, name)
         build = os.path.join(src, "build")
         copy(nasm_dir, ["hello.asm", "linux.inc"], src)
@@ -155,11 +174,16 @@ def check_cmake(blocks, rix, nasm_dir, work):
         touch(os.path.join(src, "linux.inc"))
         if "hello.out" not in run(["cmake", "--build", build], src):
             raise Fault(f"{name}: a changed linux.inc did not run rix again")
-        append(os.path.join(src, "hello.asm"), ERROR_LINE)
-        out = run(["cmake", "--build", build], src,
-                  want_ok=(name == "cmake"))
-        if "**Error**" not in out:
-            raise Fault(f"{name}: the build log lacks the report:\n{out}")
+        source = os.path.join(src, "hello.asm")
+        line = add_error(source)
+        out = run(["cmake", "--build", build], src, want_ok=False)
+        expect_report(out, source, line, name)
+        if os.path.exists(os.path.join(build, "hello.out")):
+            raise Fault(f"{name}: the failed rix run left hello.out behind")
+        drop_last_line(source)
+        run(["cmake", "--build", build], src)
+        expect_program(os.path.join(build, "hello"),
+                       os.path.join(nasm_dir, "run.expected"))
 
 
 def main(argv):
@@ -188,7 +212,8 @@ def main(argv):
         except Fault as e:
             print(e)
             return 1
-    print("README build recipes: make, GNU as, strict and CMake all work")
+    print("README build recipes: make, GNU as and CMake all work, and fail "
+          "on an error with a FILE:LINE report")
     return 0
 
 

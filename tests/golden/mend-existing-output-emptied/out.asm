@@ -1,0 +1,2 @@
+a much longer older output
+of two lines

@@ -1,0 +1,3 @@
+one
+#include "out.asm"
+two

@@ -1,0 +1,3 @@
+#ifdef DEBUG
+	int3
+#endif

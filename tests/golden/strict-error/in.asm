@@ -1,0 +1,3 @@
+	mov ax, 1
+#error stop here
+	mov ax, 2
