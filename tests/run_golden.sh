@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# tests/run_golden.sh RIX CASE_DIR: runs one golden case. The case folder is
+# tests/run_golden.sh [--update] RIX CASE_DIR: runs one golden case. The case folder is
 # copied into a fresh directory, rix runs there with the arguments of `args`
 # (one a line; an empty file means no arguments), and standard output, the
 # exit status and every expected.* file are compared byte for byte.
@@ -12,7 +12,13 @@
 # An executable `setup` in the case folder runs in the work directory before
 # rix (to make links, say); it is removed before rix runs.
 # With status 0 the private temporary directory must be left empty.
+# --update rewrites the case's expected files from what the built rix did
+# (standard output always, the others where the case has them or they are
+# new: a status other than 0, standard error, the output file), for review
+# in the diff like code.
 set -u
+update=0
+if [ "${1:-}" = --update ]; then update=1; shift; fi
 rix=$1
 case $rix in */*) rix=$(cd "$(dirname "$rix")" && pwd)/$(basename "$rix") ;; esac
 case_dir=$(cd "$2" && pwd)
@@ -35,6 +41,12 @@ status=$?
 
 fail=0
 compare() {  # expected actual what
+  if [ $update = 1 ]; then
+    if ! cmp -s "$1" "$2"; then
+      cp "$2" "$1" && echo "updated ${1##*/}"
+    fi
+    return
+  fi
   if ! cmp -s "$1" "$2"; then
     echo "--- $3 differs (expected, then actual):"
     od -c "$1" | head -40
@@ -45,7 +57,22 @@ compare() {  # expected actual what
 }
 want_status=0
 [ -f "$case_dir/expected.status" ] && want_status=$(tr -d ' \n' <"$case_dir/expected.status")
-if [ "$status" != "$want_status" ]; then
+if [ $update = 1 ]; then
+  if [ "$status" != "$want_status" ]; then
+    echo "$status" >"$case_dir/expected.status" && echo "updated expected.status"
+  fi
+  [ -f "$case_dir/expected.stdout" ] || : >"$case_dir/expected.stdout"
+  [ -s "$work/stderr" ] && [ ! -f "$case_dir/expected.stderr" ] &&
+    : >"$case_dir/expected.stderr"
+  if [ ! -f "$case_dir/expected.out" ]; then
+    positional=()
+    for a in "${args[@]}"; do
+      case "$a" in -*) ;; *) positional+=("$a") ;; esac
+    done
+    [ "${#positional[@]}" -ge 2 ] && [ -f "${positional[1]}" ] &&
+      : >"$case_dir/expected.out"
+  fi
+elif [ "$status" != "$want_status" ]; then
   echo "--- exit status $status, expected $want_status"; fail=1
 fi
 if [ -f "$case_dir/expected.stdout" ]; then
@@ -79,7 +106,7 @@ for f in "$case_dir"/expected.gone.*; do
     echo "--- file $name exists, expected it gone"; fail=1
   fi
 done
-if [ "$status" = 0 ] && [ -n "$(ls -A "$work/tmp")" ]; then
+if [ $update = 0 ] && [ "$status" = 0 ] && [ -n "$(ls -A "$work/tmp")" ]; then
   echo "--- temporary files left behind:"; ls -AR "$work/tmp"; fail=1
 fi
 exit $fail
