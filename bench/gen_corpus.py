@@ -10,6 +10,9 @@ files, to be preprocessed from inside that folder:
   OUTDIR/macro   M macros defined in random name order
   OUTDIR/sorted  the same main.asm, the macros defined in sorted name order
   OUTDIR/plain   the same kinds of text lines, no directives and no macros
+  OUTDIR/include plain text lines with an include every 100 lines, each the
+                 head of a chain of 15 nested include files
+  OUTDIR/small   1,000 files of 50 plain lines, to be run one after another
 """
 
 import argparse
@@ -29,6 +32,10 @@ WORDS = ["load", "the", "counter", "next", "entry", "save", "flags", "loop",
 NAME_CHARS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_"
 DEFS_FILES = 4
 SECTION_MAX = 24  # lines of the longest conditional section
+CHAIN_FILES = 15  # include files in each chain, each opening the next
+CHAIN_EVERY = 100  # lines of main.asm between the chains
+SMALL_FILES = 1000  # files of the small corpus
+SMALL_LINES = 50  # lines of each
 
 
 class Rng:
@@ -305,6 +312,39 @@ def main():
     plain.body(args.lines)
     os.makedirs(os.path.join(args.outdir, "plain"), exist_ok=True)
     write_lines(os.path.join(args.outdir, "plain", "main.asm"), plain.lines)
+    write_include_corpus(os.path.join(args.outdir, "include"),
+                         Rng(args.seed + 2), args.lines)
+    write_small_corpus(os.path.join(args.outdir, "small"), Rng(args.seed + 3))
+
+
+def write_include_corpus(folder, rng, count):
+    # Opening and closing files dominates here: each chain opens 15 files
+    # of three lines, one inside the other, as deep as rix allows.
+    os.makedirs(folder, exist_ok=True)
+    text = Writer(rng, None, True)
+    for i in range(1, CHAIN_FILES + 1):
+        lines = [text.text_line() or "\tnop", "; chain file %d" % i]
+        if i < CHAIN_FILES:
+            lines.append('#include "chain%02d.inc"' % (i + 1))
+        write_lines(os.path.join(folder, "chain%02d.inc" % i), lines)
+    main_lines = []
+    while len(main_lines) < count:
+        if len(main_lines) % CHAIN_EVERY == CHAIN_EVERY - 1:
+            main_lines.append('#include "chain01.inc"')
+        else:
+            main_lines.append(text.text_line())
+    write_lines(os.path.join(folder, "main.asm"), main_lines)
+
+
+def write_small_corpus(folder, rng):
+    # A build runs the preprocessor once per source file: this measures
+    # what a run costs before and after the text itself.
+    os.makedirs(folder, exist_ok=True)
+    text = Writer(rng, None, True)
+    for i in range(SMALL_FILES):
+        text.lines = []
+        text.body(SMALL_LINES)
+        write_lines(os.path.join(folder, "f%04d.asm" % i), text.lines)
 
 
 if __name__ == "__main__":
