@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -21,6 +22,10 @@
 #include "macros/expand.h"
 #include "macros/symbols.h"
 #include "output/labels.h"
+
+#ifdef __GLIBC__
+#include <stdio_ext.h>
+#endif
 
 static char expanded_line[EXPANDED_LINE_SIZE];  // the logical line at hand
 
@@ -43,6 +48,20 @@ static const char usage_text[] =
 
 // The output stream's buffer; large writes keep the system calls few.
 constexpr std::size_t OUTPUT_BUFFER_SIZE = 1 << 16;
+// One for an output file and one for standard output: in the unit tests a
+// later run writes a file while standard output still holds its buffer.
+static char file_buffer[OUTPUT_BUFFER_SIZE];
+static char stdout_buffer[OUTPUT_BUFFER_SIZE];
+
+// Gives the output stream a buffer of rix's own (with a null one the C
+// library keeps its small default) and, where the C library has the call,
+// lets each write skip the stream lock: rix has one thread.
+static void prepare_output_stream(std::FILE* file, char* buffer) {
+  std::setvbuf(file, buffer, _IOFBF, OUTPUT_BUFFER_SIZE);
+#ifdef __GLIBC__
+  __fsetlocking(file, FSETLOCKING_BYCALLER);
+#endif
+}
 
 // Ends the run with the fatal "Can't write file %s" when the output stream
 // has failed.
@@ -173,7 +192,7 @@ static void scan_arguments(int argc, char** argv) {
     } else if (positional == 2) {
       std::FILE* file = std::fopen(argument, "w");
       if (file == nullptr) report(SEV_FATAL, "Can't create file %s", argument);
-      std::setvbuf(file, nullptr, _IOFBF, OUTPUT_BUFFER_SIZE);
+      prepare_output_stream(file, file_buffer);
       output_file = file;
       output_name = argument;
     }
@@ -240,6 +259,10 @@ static int run_main(int argc, char** argv) {
   scan_ending_options(argc, argv);
   scan_arguments(argc, argv);
   if (output_file == nullptr) {
+    // A terminal keeps its line buffer, so that the text shows as it comes.
+    // Diagnostics of the scan may already stand in the old buffer.
+    std::fflush(stdout);
+    if (!console_is_terminal) prepare_output_stream(stdout, stdout_buffer);
     output_file = stdout;
     output_name = "stdout";
     quiet = true;
