@@ -25,6 +25,23 @@ struct TextFile {
   char buffer[TEXT_BUFFER_SIZE];
 };
 
+// Closed files kept for the next open: without them each include grows and
+// shrinks the heap by a whole buffer, a system call each way. As many as
+// the include stack holds at once, so a chain of includes reuses them all;
+// a fixed array, so that closing a file never needs memory.
+constexpr std::size_t SPARE_FILES = 17;
+static TextFile* spare_files[SPARE_FILES];
+static std::size_t spare_count = 0;
+
+static TextFile* take_spare_file() {
+  if (spare_count == 0) return nullptr;
+  TextFile* file = spare_files[--spare_count];
+  file->start = file->end = 0;
+  file->at_end = false;
+  file->error = 0;
+  return file;
+}
+
 TextFile* open_text_file(const char* path) {
   int fd = ::open(path, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return nullptr;
@@ -35,7 +52,8 @@ TextFile* open_text_file(const char* path) {
     errno = EISDIR;
     return nullptr;
   }
-  TextFile* file = new (std::nothrow) TextFile;
+  TextFile* file = take_spare_file();
+  if (file == nullptr) file = new (std::nothrow) TextFile;
   if (file == nullptr) ::close(fd);
   check_alloc(file);
   file->fd = fd;
@@ -126,5 +144,8 @@ bool text_file_at_end(const TextFile* file) {
 void close_text_file(TextFile* file) {
   if (file == nullptr) return;
   ::close(file->fd);
-  delete file;
+  if (spare_count < SPARE_FILES)
+    spare_files[spare_count++] = file;
+  else
+    delete file;
 }

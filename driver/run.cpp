@@ -56,8 +56,8 @@ static char stdout_buffer[OUTPUT_BUFFER_SIZE];
 // Gives the output stream a buffer of rix's own (with a null one the C
 // library keeps its small default) and, where the C library has the call,
 // lets each write skip the stream lock: rix has one thread.
-static void prepare_output_stream(std::FILE* file, char* buffer) {
-  std::setvbuf(file, buffer, _IOFBF, OUTPUT_BUFFER_SIZE);
+static void prepare_output_stream(std::FILE* file, char* buffer, int mode) {
+  std::setvbuf(file, buffer, mode, OUTPUT_BUFFER_SIZE);
 #ifdef __GLIBC__
   __fsetlocking(file, FSETLOCKING_BYCALLER);
 #endif
@@ -192,7 +192,7 @@ static void scan_arguments(int argc, char** argv) {
     } else if (positional == 2) {
       std::FILE* file = std::fopen(argument, "w");
       if (file == nullptr) report(SEV_FATAL, "Can't create file %s", argument);
-      prepare_output_stream(file, file_buffer);
+      prepare_output_stream(file, file_buffer, _IOFBF);
       output_file = file;
       output_name = argument;
     }
@@ -259,10 +259,6 @@ static int run_main(int argc, char** argv) {
   scan_ending_options(argc, argv);
   scan_arguments(argc, argv);
   if (output_file == nullptr) {
-    // A terminal keeps its line buffer, so that the text shows as it comes.
-    // Diagnostics of the scan may already stand in the old buffer.
-    std::fflush(stdout);
-    if (!console_is_terminal) prepare_output_stream(stdout, stdout_buffer);
     output_file = stdout;
     output_name = "stdout";
     quiet = true;
@@ -287,6 +283,16 @@ static void reset_run_state() {
   input_name = nullptr;
   expanded_line[0] = 0;
   console_is_terminal = isatty(STDOUT_FILENO) != 0;
+  // Standard output gets its buffer before the run writes anything, so that
+  // the fatal "Out of memory" and the clean-up after it need no memory. A
+  // terminal keeps line buffering, so that the text shows as it comes.
+  static bool console_prepared = false;
+  if (!console_prepared) {
+    std::fflush(stdout);
+    prepare_output_stream(stdout, stdout_buffer,
+                          console_is_terminal ? _IOLBF : _IOFBF);
+    console_prepared = true;
+  }
   reset_expansion();
   symbol_table.clear();
   reset_includes();
