@@ -12,6 +12,7 @@
 #include <new>
 
 #include "base/diag.h"
+#include "base/scan.h"
 
 constexpr char END_OF_TEXT = '\x1A';
 constexpr std::size_t TEXT_BUFFER_SIZE = 1 << 16;
@@ -88,15 +89,14 @@ std::size_t read_text_line(TextFile* file, char* dest, std::size_t size) {
     if (file->start == file->end && !fill_buffer(file)) break;
     const char* bytes = file->buffer + file->start;
     std::size_t take = std::min(file->end - file->start, limit - stored);
-    const char* line_end =
-        static_cast<const char*>(std::memchr(bytes, '\n', take));
-    if (line_end != nullptr)
-      take = static_cast<std::size_t>(line_end - bytes) + 1;
-    if (const char* stop =
-            static_cast<const char*>(std::memchr(bytes, END_OF_TEXT, take))) {
+    const char* line_end = nullptr;
+    const std::size_t stop = scan_twin->find_line_stop(bytes, take);
+    if (stop < take && bytes[stop] == '\n') {
+      line_end = bytes + stop;
+      take = stop + 1;
+    } else if (stop < take) {
       // Text mode: 0x1A ends the file; nothing after it is read.
-      take = static_cast<std::size_t>(stop - bytes);
-      line_end = nullptr;
+      take = stop;
       file->end = file->start + take;
       file->at_end = true;
     }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "base/diag.h"
+#include "base/scan.h"
 #include "base/settings.h"
 #include "conversion/conversion.h"
 #include "directives/directives.h"
@@ -133,7 +134,8 @@ static void show_help(const char*, const char*) {
 }
 
 static void show_version(const char*, const char*) {
-  std::printf("rix %s\n", RIX_VERSION);
+  // The scan twin in use follows the version, for bug reports and timings.
+  std::printf("rix %s (%s)\n", RIX_VERSION, scan_twin->name);
   throw EndOfRun{};
 }
 
