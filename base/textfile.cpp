@@ -1,5 +1,6 @@
 // base/textfile.cpp: the text-mode reader. Each file reads through a 64 KiB
-// buffer of its own; a line is found with memchr and copied out whole.
+// buffer of its own; a line end or 0x1A is found in one vector pass
+// (base/scan.h) and the line copied out whole.
 #include "base/textfile.h"
 
 #include <fcntl.h>
@@ -14,7 +15,6 @@
 #include "base/diag.h"
 #include "base/scan.h"
 
-constexpr char END_OF_TEXT = '\x1A';
 constexpr std::size_t TEXT_BUFFER_SIZE = 1 << 16;
 
 struct TextFile {
