@@ -19,9 +19,12 @@ bool is_comment_or_quote(char byte) {
   return byte == '/' || byte == '"' || byte == '\'';
 }
 
-std::size_t scalar_find_line_stop(const char* bytes, std::size_t size) {
-  for (std::size_t i = 0; i < size; ++i)
+std::size_t scalar_find_line_stop(const char* bytes, std::size_t size,
+                                  bool& nul) {
+  for (std::size_t i = 0; i < size; ++i) {
     if (bytes[i] == LINE_FEED || bytes[i] == END_OF_TEXT) return i;
+    if (bytes[i] == 0) nul = true;
+  }
   return size;
 }
 
@@ -79,18 +82,35 @@ bool take_block(std::uint32_t nul, std::uint32_t control,
   return nul != 0;
 }
 
-std::size_t sse2_find_line_stop(const char* bytes, std::size_t size) {
+// The stop in a block from the masks of its stop bytes and its NULs: 32 when
+// it has none.
+unsigned take_stops(std::uint32_t stops, std::uint32_t nuls, bool& nul) {
+  if (stops == 0) {
+    if (nuls != 0) nul = true;
+    return 32;
+  }
+  const unsigned at = static_cast<unsigned>(__builtin_ctz(stops));
+  if ((nuls & ((std::uint32_t{1} << at) - 1)) != 0) nul = true;
+  return at;
+}
+
+std::size_t sse2_find_line_stop(const char* bytes, std::size_t size,
+                                bool& nul) {
   const __m128i line_feed = _mm_set1_epi8(LINE_FEED);
   const __m128i end_of_text = _mm_set1_epi8(END_OF_TEXT);
+  const __m128i zero = _mm_setzero_si128();
   std::size_t i = 0;
   for (; i + 16 <= size; i += 16) {
     const __m128i v =
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-    const int hits = _mm_movemask_epi8(_mm_or_si128(
-        _mm_cmpeq_epi8(v, line_feed), _mm_cmpeq_epi8(v, end_of_text)));
-    if (hits != 0) return i + static_cast<std::size_t>(__builtin_ctz(hits));
+    const unsigned at = take_stops(
+        static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(
+            _mm_cmpeq_epi8(v, line_feed), _mm_cmpeq_epi8(v, end_of_text)))),
+        static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero))),
+        nul);
+    if (at < 32) return i + at;
   }
-  return i + scalar_find_line_stop(bytes + i, size - i);
+  return i + scalar_find_line_stop(bytes + i, size - i, nul);
 }
 
 std::size_t sse2_classify_line(const char* text, std::size_t size,
@@ -127,19 +147,24 @@ std::size_t sse2_classify_line(const char* text, std::size_t size,
 const ScanTwin sse2_twin = {"sse2", sse2_find_line_stop, sse2_classify_line};
 
 __attribute__((target("avx2"))) std::size_t avx2_find_line_stop(
-    const char* bytes, std::size_t size) {
+    const char* bytes, std::size_t size, bool& nul) {
   const __m256i line_feed = _mm256_set1_epi8(LINE_FEED);
   const __m256i end_of_text = _mm256_set1_epi8(END_OF_TEXT);
+  const __m256i zero = _mm256_setzero_si256();
   std::size_t i = 0;
   for (; i + 32 <= size; i += 32) {
     const __m256i v =
         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + i));
-    const std::uint32_t hits = static_cast<std::uint32_t>(_mm256_movemask_epi8(
-        _mm256_or_si256(_mm256_cmpeq_epi8(v, line_feed),
-                        _mm256_cmpeq_epi8(v, end_of_text))));
-    if (hits != 0) return i + static_cast<std::size_t>(__builtin_ctz(hits));
+    const unsigned at =
+        take_stops(static_cast<std::uint32_t>(_mm256_movemask_epi8(
+                       _mm256_or_si256(_mm256_cmpeq_epi8(v, line_feed),
+                                       _mm256_cmpeq_epi8(v, end_of_text)))),
+                   static_cast<std::uint32_t>(
+                       _mm256_movemask_epi8(_mm256_cmpeq_epi8(v, zero))),
+                   nul);
+    if (at < 32) return i + at;
   }
-  return i + sse2_find_line_stop(bytes + i, size - i);
+  return i + sse2_find_line_stop(bytes + i, size - i, nul);
 }
 
 __attribute__((target("avx2"))) std::size_t avx2_classify_line(

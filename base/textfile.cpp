@@ -23,6 +23,7 @@ struct TextFile {
   std::size_t end = 0;    // one past the last byte read
   bool at_end = false;    // a read met the end, 0x1A or an error
   int error = 0;          // errno of that error
+  bool nul = false;       // the last line read held a NUL
   char buffer[TEXT_BUFFER_SIZE];
 };
 
@@ -40,6 +41,7 @@ static TextFile* take_spare_file() {
   file->start = file->end = 0;
   file->at_end = false;
   file->error = 0;
+  file->nul = false;
   return file;
 }
 
@@ -85,12 +87,13 @@ static bool fill_buffer(TextFile* file) {
 std::size_t read_text_line(TextFile* file, char* dest, std::size_t size) {
   std::size_t stored = 0;
   const std::size_t limit = size - 1;
+  file->nul = false;
   while (stored < limit) {
     if (file->start == file->end && !fill_buffer(file)) break;
     const char* bytes = file->buffer + file->start;
     std::size_t take = std::min(file->end - file->start, limit - stored);
     const char* line_end = nullptr;
-    const std::size_t stop = scan_twin->find_line_stop(bytes, take);
+    const std::size_t stop = scan_twin->find_line_stop(bytes, take, file->nul);
     if (stop < take && bytes[stop] == '\n') {
       line_end = bytes + stop;
       take = stop + 1;
@@ -134,6 +137,8 @@ std::size_t read_text_line(TextFile* file, char* dest, std::size_t size) {
   dest[stored] = 0;
   return stored;
 }
+
+bool text_line_has_nul(const TextFile* file) { return file->nul; }
 
 int text_file_error(const TextFile* file) { return file->error; }
 

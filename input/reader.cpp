@@ -45,7 +45,8 @@ static std::uint16_t join_physical_lines() {
       return 1;
     }
     // A NUL read from the file ends the text there, as for any C line.
-    std::size_t length = std::memchr(write, 0, got) ? std::strlen(write) : got;
+    std::size_t length =
+        text_line_has_nul(current_input) ? std::strlen(write) : got;
     if (length > 0 && write[length - 1] == '\n') write[--length] = 0;
     if (length > 0 && write[length - 1] == '\\') {
       write += length - 1;

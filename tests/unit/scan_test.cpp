@@ -33,18 +33,23 @@ TEST(Scan, FindLineStop) {
   struct Row {
     std::string bytes;
     std::size_t stop;  // in the row's bytes; bytes.size() for none
+    bool nul;          // a NUL stands before the stop
   };
   const std::vector<Row> rows = {
-      {"", 0},
-      {"abc", 3},
-      {"abc\n", 3},
-      {"\n", 0},
-      {"ab\x1A\ncd", 2},                  // 0x1A before the line feed
-      {"ab\r\ncd", 3},                    // the CR is no stop
-      {std::string("a\0b\n", 4), 3},      // nor is a NUL
-      {"\x80\xFF\x9A\x8A\x0B\x1B", 6},    // high bytes near 0x0A, 0x1A
-      {std::string(70, 'y') + "\n", 70},  // past two whole blocks
-      {std::string(70, 'y') + "\x1A", 70},
+      {"", 0, false},
+      {"abc", 3, false},
+      {"abc\n", 3, false},
+      {"\n", 0, false},
+      {"ab\x1A\ncd", 2, false},              // 0x1A before the line feed
+      {"ab\r\ncd", 3, false},                // the CR is no stop
+      {std::string("a\0b\n", 4), 3, true},   // nor is a NUL
+      {std::string("ab\n\0", 4), 2, false},  // a NUL after the stop
+      {std::string("\0", 1), 1, true},
+      {"\x80\xFF\x9A\x8A\x0B\x1B", 6, false},    // high bytes near 0x0A, 0x1A
+      {std::string(70, 'y') + "\n", 70, false},  // past two whole blocks
+      {std::string(70, 'y') + "\x1A", 70, false},
+      {std::string(40, 'y') + std::string(1, 0) + std::string(30, 'y'), 71,
+       true},
   };
   for (const ScanTwin* twin : twins())
     for (const Row& r : rows)
@@ -52,8 +57,10 @@ TEST(Scan, FindLineStop) {
         SCOPED_TRACE(std::string(twin->name) + " pad " + std::to_string(pad) +
                      " row " + r.bytes);
         const std::string bytes = std::string(pad, 'x') + r.bytes;
+        bool nul = false;
         EXPECT_EQ(pad + r.stop,
-                  twin->find_line_stop(bytes.data(), bytes.size()));
+                  twin->find_line_stop(bytes.data(), bytes.size(), nul));
+        EXPECT_EQ(r.nul, nul);
       }
 }
 
