@@ -45,21 +45,44 @@ static TextFile* take_spare_file() {
   return file;
 }
 
+// Reads into the buffer at offset keep, retrying an interrupted call.
+static ssize_t read_some(TextFile* file, std::size_t keep) {
+  for (;;) {
+    ssize_t got =
+        ::read(file->fd, file->buffer + keep, TEXT_BUFFER_SIZE - keep);
+    if (got >= 0 || errno != EINTR) return got;
+  }
+}
+
+// A directory opens on POSIX but is no text file. On Linux the first read
+// says so (EISDIR), which saves each include a stat call; what that read
+// brings stays for the first line, and an empty file or another failure is
+// left for the reads to meet as they would have.
+static bool is_directory(TextFile* file) {
+#if defined(__linux__)
+  ssize_t got = read_some(file, 0);
+  if (got < 0) return errno == EISDIR;
+  file->end = static_cast<std::size_t>(got);
+  return false;
+#else
+  struct stat info;
+  return fstat(file->fd, &info) == 0 && S_ISDIR(info.st_mode);
+#endif
+}
+
 TextFile* open_text_file(const char* path) {
   int fd = ::open(path, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return nullptr;
-  // A directory opens on POSIX but is no text file.
-  struct stat info;
-  if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-    ::close(fd);
-    errno = EISDIR;
-    return nullptr;
-  }
   TextFile* file = take_spare_file();
   if (file == nullptr) file = new (std::nothrow) TextFile;
   if (file == nullptr) ::close(fd);
   check_alloc(file);
   file->fd = fd;
+  if (is_directory(file)) {
+    close_text_file(file);
+    errno = EISDIR;
+    return nullptr;
+  }
   return file;
 }
 
@@ -70,18 +93,14 @@ static bool fill_buffer(TextFile* file) {
   std::memmove(file->buffer, file->buffer + file->start, keep);
   file->start = 0;
   file->end = keep;
-  for (;;) {
-    ssize_t got =
-        ::read(file->fd, file->buffer + keep, TEXT_BUFFER_SIZE - keep);
-    if (got > 0) {
-      file->end += static_cast<std::size_t>(got);
-      return true;
-    }
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) file->error = errno;
-    file->at_end = true;
-    return false;
+  ssize_t got = read_some(file, keep);
+  if (got > 0) {
+    file->end += static_cast<std::size_t>(got);
+    return true;
   }
+  if (got < 0) file->error = errno;
+  file->at_end = true;
+  return false;
 }
 
 std::size_t read_text_line(TextFile* file, char* dest, std::size_t size) {
