@@ -1,5 +1,6 @@
 // base/textfile.cpp: the text-mode reader. Each file reads through a 64 KiB
-// buffer of its own; a line is found with memchr and copied out whole.
+// buffer of its own; a line end or 0x1A is found in one vector pass
+// (base/scan.h) and the line copied out whole.
 #include "base/textfile.h"
 
 #include <fcntl.h>
@@ -12,8 +13,8 @@
 #include <new>
 
 #include "base/diag.h"
+#include "base/scan.h"
 
-constexpr char END_OF_TEXT = '\x1A';
 constexpr std::size_t TEXT_BUFFER_SIZE = 1 << 16;
 
 struct TextFile {
@@ -22,23 +23,66 @@ struct TextFile {
   std::size_t end = 0;    // one past the last byte read
   bool at_end = false;    // a read met the end, 0x1A or an error
   int error = 0;          // errno of that error
+  bool nul = false;       // the last line read held a NUL
   char buffer[TEXT_BUFFER_SIZE];
 };
+
+// Closed files kept for the next open: without them each include grows and
+// shrinks the heap by a whole buffer, a system call each way. As many as
+// the include stack holds at once, so a chain of includes reuses them all;
+// a fixed array, so that closing a file never needs memory.
+constexpr std::size_t SPARE_FILES = 17;
+static TextFile* spare_files[SPARE_FILES];
+static std::size_t spare_count = 0;
+
+static TextFile* take_spare_file() {
+  if (spare_count == 0) return nullptr;
+  TextFile* file = spare_files[--spare_count];
+  file->start = file->end = 0;
+  file->at_end = false;
+  file->error = 0;
+  file->nul = false;
+  return file;
+}
+
+// Reads into the buffer at offset keep, retrying an interrupted call.
+static ssize_t read_some(TextFile* file, std::size_t keep) {
+  for (;;) {
+    ssize_t got =
+        ::read(file->fd, file->buffer + keep, TEXT_BUFFER_SIZE - keep);
+    if (got >= 0 || errno != EINTR) return got;
+  }
+}
+
+// A directory opens on POSIX but is no text file. On Linux the first read
+// says so (EISDIR), which saves each include a stat call; what that read
+// brings stays for the first line, and an empty file or another failure is
+// left for the reads to meet as they would have.
+static bool is_directory(TextFile* file) {
+#if defined(__linux__)
+  ssize_t got = read_some(file, 0);
+  if (got < 0) return errno == EISDIR;
+  file->end = static_cast<std::size_t>(got);
+  return false;
+#else
+  struct stat info;
+  return fstat(file->fd, &info) == 0 && S_ISDIR(info.st_mode);
+#endif
+}
 
 TextFile* open_text_file(const char* path) {
   int fd = ::open(path, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return nullptr;
-  // A directory opens on POSIX but is no text file.
-  struct stat info;
-  if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-    ::close(fd);
-    errno = EISDIR;
-    return nullptr;
-  }
-  TextFile* file = new (std::nothrow) TextFile;
+  TextFile* file = take_spare_file();
+  if (file == nullptr) file = new (std::nothrow) TextFile;
   if (file == nullptr) ::close(fd);
   check_alloc(file);
   file->fd = fd;
+  if (is_directory(file)) {
+    close_text_file(file);
+    errno = EISDIR;
+    return nullptr;
+  }
   return file;
 }
 
@@ -49,36 +93,32 @@ static bool fill_buffer(TextFile* file) {
   std::memmove(file->buffer, file->buffer + file->start, keep);
   file->start = 0;
   file->end = keep;
-  for (;;) {
-    ssize_t got =
-        ::read(file->fd, file->buffer + keep, TEXT_BUFFER_SIZE - keep);
-    if (got > 0) {
-      file->end += static_cast<std::size_t>(got);
-      return true;
-    }
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) file->error = errno;
-    file->at_end = true;
-    return false;
+  ssize_t got = read_some(file, keep);
+  if (got > 0) {
+    file->end += static_cast<std::size_t>(got);
+    return true;
   }
+  if (got < 0) file->error = errno;
+  file->at_end = true;
+  return false;
 }
 
 std::size_t read_text_line(TextFile* file, char* dest, std::size_t size) {
   std::size_t stored = 0;
   const std::size_t limit = size - 1;
+  file->nul = false;
   while (stored < limit) {
     if (file->start == file->end && !fill_buffer(file)) break;
     const char* bytes = file->buffer + file->start;
     std::size_t take = std::min(file->end - file->start, limit - stored);
-    const char* line_end =
-        static_cast<const char*>(std::memchr(bytes, '\n', take));
-    if (line_end != nullptr)
-      take = static_cast<std::size_t>(line_end - bytes) + 1;
-    if (const char* stop =
-            static_cast<const char*>(std::memchr(bytes, END_OF_TEXT, take))) {
+    const char* line_end = nullptr;
+    const std::size_t stop = scan_twin->find_line_stop(bytes, take, file->nul);
+    if (stop < take && bytes[stop] == '\n') {
+      line_end = bytes + stop;
+      take = stop + 1;
+    } else if (stop < take) {
       // Text mode: 0x1A ends the file; nothing after it is read.
-      take = static_cast<std::size_t>(stop - bytes);
-      line_end = nullptr;
+      take = stop;
       file->end = file->start + take;
       file->at_end = true;
     }
@@ -117,6 +157,8 @@ std::size_t read_text_line(TextFile* file, char* dest, std::size_t size) {
   return stored;
 }
 
+bool text_line_has_nul(const TextFile* file) { return file->nul; }
+
 int text_file_error(const TextFile* file) { return file->error; }
 
 bool text_file_at_end(const TextFile* file) {
@@ -126,5 +168,8 @@ bool text_file_at_end(const TextFile* file) {
 void close_text_file(TextFile* file) {
   if (file == nullptr) return;
   ::close(file->fd);
-  delete file;
+  if (spare_count < SPARE_FILES)
+    spare_files[spare_count++] = file;
+  else
+    delete file;
 }

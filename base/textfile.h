@@ -15,6 +15,8 @@ TextFile* open_text_file(const char* path);
 // terminates them. Returns the number of bytes stored (a NUL read from the
 // file counts), 0 at the end of the file or after a read error.
 std::size_t read_text_line(TextFile* file, char* dest, std::size_t size);
+// True when the last read_text_line stored a NUL read from the file.
+bool text_line_has_nul(const TextFile* file);
 // The errno of the read error that ended the file, or 0.
 int text_file_error(const TextFile* file);
 // True once a read has met the end of the file (or 0x1A, or an error).

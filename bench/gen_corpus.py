@@ -10,6 +10,10 @@ files, to be preprocessed from inside that folder:
   OUTDIR/macro   M macros defined in random name order
   OUTDIR/sorted  the same main.asm, the macros defined in sorted name order
   OUTDIR/plain   the same kinds of text lines, no directives and no macros
+  OUTDIR/include plain text lines with an include every 100 lines, each the
+                 head of a chain of 15 nested include files
+  OUTDIR/small   1,000 files of 50 plain lines, to be run one after another
+  OUTDIR/real    text shaped like hand-written sources: see write_real_corpus
 """
 
 import argparse
@@ -29,6 +33,10 @@ WORDS = ["load", "the", "counter", "next", "entry", "save", "flags", "loop",
 NAME_CHARS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_"
 DEFS_FILES = 4
 SECTION_MAX = 24  # lines of the longest conditional section
+CHAIN_FILES = 15  # include files in each chain, each opening the next
+CHAIN_EVERY = 100  # lines of main.asm between the chains
+SMALL_FILES = 1000  # files of the small corpus
+SMALL_LINES = 50  # lines of each
 
 
 class Rng:
@@ -305,6 +313,200 @@ def main():
     plain.body(args.lines)
     os.makedirs(os.path.join(args.outdir, "plain"), exist_ok=True)
     write_lines(os.path.join(args.outdir, "plain", "main.asm"), plain.lines)
+    write_include_corpus(os.path.join(args.outdir, "include"),
+                         Rng(args.seed + 2), args.lines)
+    write_small_corpus(os.path.join(args.outdir, "small"), Rng(args.seed + 3))
+    write_real_corpus(os.path.join(args.outdir, "real"), Rng(args.seed + 4),
+                      args.lines)
+
+
+def write_include_corpus(folder, rng, count):
+    # Opening and closing files dominates here: each chain opens 15 files
+    # of three lines, one inside the other, as deep as rix allows.
+    os.makedirs(folder, exist_ok=True)
+    text = Writer(rng, None, True)
+    for i in range(1, CHAIN_FILES + 1):
+        lines = [text.text_line() or "\tnop", "; chain file %d" % i]
+        if i < CHAIN_FILES:
+            lines.append('#include "chain%02d.inc"' % (i + 1))
+        write_lines(os.path.join(folder, "chain%02d.inc" % i), lines)
+    main_lines = []
+    while len(main_lines) < count:
+        if len(main_lines) % CHAIN_EVERY == CHAIN_EVERY - 1:
+            main_lines.append('#include "chain01.inc"')
+        else:
+            main_lines.append(text.text_line())
+    write_lines(os.path.join(folder, "main.asm"), main_lines)
+
+
+def write_small_corpus(folder, rng):
+    # A build runs the preprocessor once per source file: this measures
+    # what a run costs before and after the text itself.
+    os.makedirs(folder, exist_ok=True)
+    text = Writer(rng, None, True)
+    for i in range(SMALL_FILES):
+        text.lines = []
+        text.body(SMALL_LINES)
+        write_lines(os.path.join(folder, "f%04d.asm" % i), text.lines)
+
+
+class RealWriter:
+    """Sources shaped like hand-written ones: a header of constants and
+    structure offsets, a header of macros with parameters, one header per
+    module, procedures with a banner comment, local labels after #pragma
+    local, debug-only sections, and data tables of bytes and strings."""
+
+    def __init__(self, rng):
+        self.r = rng
+        self.consts = ["%s_%s" % (a, b) for a in
+                       ("VIDEO", "KBD", "TIMER", "DMA", "PIC", "UART")
+                       for b in ("PORT", "MASK", "BASE", "SIZE", "FLAGS")]
+        self.fields = ["%s.%s" % (a, b) for a in ("NODE", "ENTRY", "CTX")
+                       for b in ("next", "prev", "size", "flags", "data")]
+        self.macros = [("SAVE_REGS", 0), ("RESTORE_REGS", 0), ("OUTB", 2),
+                       ("INB", 2), ("CLEAR", 2), ("COPY_BLOCK", 3),
+                       ("CHECK_RANGE", 3), ("PUSH_ARG", 1), ("LOAD_FIELD", 3)]
+        self.proc = 0
+
+    def words(self, n):
+        return " ".join(self.r.pick(WORDS) for _ in range(n))
+
+    def constants(self):
+        lines = ["; hardware constants and structure offsets", ""]
+        for i, name in enumerate(self.consts):
+            lines.append("#define %-16s 0x%04X\t\t; %s" % (
+                name, self.r.below(0x10000), self.words(3)))
+        lines += ["", "/* structure layouts: offsets in bytes */"]
+        for i, name in enumerate(self.fields):
+            lines.append("#define %-16s %d" % (name.replace(".", "_"),
+                                               (i % 5) * 4))
+        lines += ["", "#ifndef DEBUG", "#define DEBUG 0", "#endif"]
+        return lines
+
+    def macro_header(self):
+        return [
+            "// register and port helpers",
+            "#define SAVE_REGS()\tpush ax \\ push bx \\ push cx",
+            "#define RESTORE_REGS()\tpop cx \\ pop bx \\ pop ax",
+            "#define OUTB(port, value)\tmov dx, port \\ mov al, value"
+            " \\ out dx, al",
+            "#define INB(reg, port)\tmov dx, port \\ in al, dx"
+            " \\ mov reg, al",
+            "#define CLEAR(dst, count)\tmov cx, count \\ xor ax, ax"
+            " \\ rep stosw",
+            "#define COPY_BLOCK(dst, src, count)\tlea di, dst \\"
+            " lea si, src \\ mov cx, count \\ rep movsb",
+            "#define CHECK_RANGE(reg, lo, hi)\tcmp reg, lo \\ jb @@bad"
+            " \\ cmp reg, hi \\ ja @@bad",
+            "#define PUSH_ARG(x)\tpush word x",
+            "#define LOAD_FIELD(reg, base, field)\tmov reg, [base + field]",
+        ]
+
+    def arg(self):
+        roll = self.r.below(3)
+        if roll == 0:
+            return self.r.pick(self.consts)
+        if roll == 1:
+            return self.r.pick(["ax", "bx", "cx", "dx", "si", "di"])
+        return str(self.r.below(256))
+
+    def call(self):
+        name, arity = self.r.pick(self.macros)
+        if name == "LOAD_FIELD":
+            args = [self.r.pick(["ax", "bx"]), self.r.pick(["si", "di"]),
+                    self.r.pick(self.fields).replace(".", "_")]
+        else:
+            args = [self.arg() for _ in range(arity)]
+        return "\t%s(%s)" % (name, ", ".join(args))
+
+    def instruction(self):
+        r = self.r
+        roll = r.below(100)
+        if roll < 35:
+            text = "\t%s\t%s, %s" % (r.pick(OPS2), r.pick(REGISTERS),
+                                      self.arg())
+        elif roll < 50:
+            text = self.call()
+        elif roll < 60:
+            text = "\t%s\t@@%s" % (r.pick(JUMPS[1:5]), r.pick(WORDS))
+        elif roll < 68:
+            text = "@@%s:" % r.pick(WORDS)
+        elif roll < 78:
+            text = "\t%s\t%s" % (r.pick(OPS1), r.pick(REGISTERS))
+        elif roll < 85:
+            text = "\tmov\t%s, [%s + %s]" % (
+                r.pick(REGISTERS), r.pick(["si", "di", "bx"]),
+                r.pick(self.fields).replace(".", "_"))
+        else:
+            text = "\tcall\tproc_%d" % r.below(self.proc + 1)
+        if r.chance(0.55):
+            text += "\t\t; " + self.words(2 + r.below(5))
+        return text
+
+    def procedure(self, lines):
+        r = self.r
+        self.proc += 1
+        lines += ["", "/*" + "*" * 60,
+                  " * proc_%d: %s" % (self.proc, self.words(6)),
+                  " * in: %s, out: %s" % (self.words(2), self.words(2)),
+                  " " + "*" * 60 + "*/", "#pragma local",
+                  "proc_%d:" % self.proc]
+        for _ in range(8 + r.below(30)):
+            if r.chance(0.04):
+                lines += ["#if DEBUG", "\tPUSH_ARG(%d)" % self.proc,
+                          "\tcall\tdebug_trace", "#endif"]
+            elif r.chance(0.03):
+                lines.append("\t// " + self.words(5))
+            else:
+                lines.append(self.instruction())
+        lines.append("\tret")
+
+    def table(self, lines):
+        r = self.r
+        lines += ["", "; %s" % self.words(4),
+                  "table_%d:" % self.proc]
+        for _ in range(4 + r.below(12)):
+            if r.chance(0.3):
+                lines.append("\tdb\t'%s', 0" % self.words(3))
+            else:
+                lines.append("\tdb\t" + ", ".join(
+                    "0x%02X" % r.below(256) for _ in range(8 + r.below(9))))
+        lines.append("\tdw\t" + ", ".join(
+            r.pick(self.consts) for _ in range(4)))
+
+
+def write_real_corpus(folder, rng, count):
+    # No real sources with a clear permissive licence were at hand, so these
+    # mimic what people write: headers, macros with parameters (some
+    # splitting into several statements), local labels, banners, tables.
+    os.makedirs(folder, exist_ok=True)
+    w = RealWriter(rng)
+    write_lines(os.path.join(folder, "hw.inc"), w.constants())
+    write_lines(os.path.join(folder, "macros.inc"), w.macro_header())
+    modules = 8
+    for m in range(modules):
+        write_lines(os.path.join(folder, "module%d.inc" % m),
+                    ["; module %d interface" % m, '#include "hw.inc"'] +
+                    ["#define MOD%d_%s %d" % (m, n.upper(), i)
+                     for i, n in enumerate(WORDS[:12])])
+    lines = ["; %s" % w.words(6), '#include "hw.inc"',
+             '#include "macros.inc"']
+    # Each procedure or table starts only where it fits whole, so that no
+    # conditional section is left open; comment lines fill the rest.
+    while True:
+        more = []
+        if rng.chance(0.05):
+            more.append('#include "module%d.inc"' % rng.below(modules))
+        if rng.chance(0.25):
+            w.table(more)
+        else:
+            w.procedure(more)
+        if len(lines) + len(more) > count:
+            break
+        lines += more
+    while len(lines) < count:
+        lines.append("; " + w.words(4))
+    write_lines(os.path.join(folder, "main.asm"), lines)
 
 
 if __name__ == "__main__":

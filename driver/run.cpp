@@ -8,12 +8,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
 #include <string>
 
 #include "base/diag.h"
+#include "base/scan.h"
 #include "base/settings.h"
 #include "conversion/conversion.h"
 #include "directives/directives.h"
@@ -26,6 +28,10 @@
 #include "macros/symbols.h"
 #include "output/labels.h"
 #include "output/writer.h"
+
+#ifdef __GLIBC__
+#include <stdio_ext.h>
+#endif
 
 static char expanded_line[EXPANDED_LINE_SIZE];  // the logical line at hand
 
@@ -53,6 +59,20 @@ static const char usage_text[] =
 
 // The output stream's buffer; large writes keep the system calls few.
 constexpr std::size_t OUTPUT_BUFFER_SIZE = 1 << 16;
+// One for an output file and one for standard output: in the unit tests a
+// later run writes a file while standard output still holds its buffer.
+static char file_buffer[OUTPUT_BUFFER_SIZE];
+static char stdout_buffer[OUTPUT_BUFFER_SIZE];
+
+// Gives the output stream a buffer of rix's own (with a null one the C
+// library keeps its small default) and, where the C library has the call,
+// lets each write skip the stream lock: rix has one thread.
+static void prepare_output_stream(std::FILE* file, char* buffer, int mode) {
+  std::setvbuf(file, buffer, mode, OUTPUT_BUFFER_SIZE);
+#ifdef __GLIBC__
+  __fsetlocking(file, FSETLOCKING_BYCALLER);
+#endif
+}
 
 // Ends the run with the fatal "Can't write file %s" when the output stream
 // has failed.
@@ -200,7 +220,8 @@ static void show_help(const char*, const char*) {
 }
 
 static void show_version(const char*, const char*) {
-  std::printf("rix %s\n", RIX_VERSION);
+  // The scan twin in use follows the version, for bug reports and timings.
+  std::printf("rix %s (%s)\n", RIX_VERSION, scan_twin->name);
   throw EndOfRun{};
 }
 
@@ -287,7 +308,7 @@ static void open_output(const char* argument) {
     if (created) ::unlink(argument);
     report(SEV_FATAL, "Can't create file %s", argument);
   }
-  std::setvbuf(file, nullptr, _IOFBF, OUTPUT_BUFFER_SIZE);
+  prepare_output_stream(file, file_buffer, _IOFBF);
   output_file = file;
   output_name = argument;
   output_path = argument;
@@ -450,6 +471,16 @@ static void reset_run_state() {
   reset_diagnostic_counts();
   expanded_line[0] = 0;
   console_is_terminal = isatty(STDOUT_FILENO) != 0;
+  // Standard output gets its buffer before the run writes anything, so that
+  // the fatal "Out of memory" and the clean-up after it need no memory. A
+  // terminal keeps line buffering, so that the text shows as it comes.
+  static bool console_prepared = false;
+  if (!console_prepared) {
+    std::fflush(stdout);
+    prepare_output_stream(stdout, stdout_buffer,
+                          console_is_terminal ? _IOLBF : _IOFBF);
+    console_prepared = true;
+  }
   reset_expansion();
   symbol_table.clear();
   reset_includes();

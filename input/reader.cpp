@@ -8,6 +8,7 @@
 #include "base/chars.h"
 #include "base/diag.h"
 #include "base/position.h"
+#include "base/scan.h"
 
 char raw_line[RAW_LINE_SIZE];       // the current source line, marked
 TextFile* current_input = nullptr;  // the file being read
@@ -44,7 +45,8 @@ static std::uint16_t join_physical_lines() {
       return 1;
     }
     // A NUL read from the file ends the text there, as for any C line.
-    std::size_t length = std::memchr(write, 0, got) ? std::strlen(write) : got;
+    std::size_t length =
+        text_line_has_nul(current_input) ? std::strlen(write) : got;
     if (length > 0 && write[length - 1] == '\n') write[--length] = 0;
     if (length > 0 && write[length - 1] == '\\') {
       write += length - 1;
@@ -87,34 +89,13 @@ static std::uint16_t control_at[LINE_READ_SIZE];
 static std::size_t control_count;
 static std::size_t line_length;
 
-// What a line holds that the cleaning passes act on: comment markers all
-// contain '/', literals begin with a quote, and control bytes get marks.
-enum : std::uint8_t { SCAN_COMMENT_OR_QUOTE = 1, SCAN_CONTROL = 2 };
-
-static constexpr struct ScanTable {
-  std::uint8_t bits[256];
-  constexpr ScanTable() : bits() {
-    for (int b = 1; b < 0x20; ++b) bits[b] = SCAN_CONTROL;
-    bits[unsigned{'/'}] = bits[unsigned{'"'}] = bits[unsigned{'\''}] =
-        SCAN_COMMENT_OR_QUOTE;
-  }
-} scan_table;
-
-// One pass over raw_line (at most 1023 bytes before comments go): the
-// classes it holds, where its control bytes stand, and its length.
+// One pass over raw_line (at most 1023 bytes before comments go, so the
+// terminator stands in its first LINE_READ_SIZE bytes): the classes it holds,
+// where its control bytes stand, and its length.
 static std::uint8_t scan_line() {
   std::uint8_t found = 0;
-  control_count = 0;
-  std::size_t i = 0;
-  for (; raw_line[i] != 0; ++i) {
-    const std::uint8_t bits =
-        scan_table.bits[static_cast<unsigned char>(raw_line[i])];
-    if (bits == 0) continue;
-    found |= bits;
-    if (bits == SCAN_CONTROL)
-      control_at[control_count++] = static_cast<std::uint16_t>(i);
-  }
-  line_length = i;
+  line_length = scan_twin->classify_line(raw_line, LINE_READ_SIZE, control_at,
+                                         control_count, found);
   return found;
 }
 

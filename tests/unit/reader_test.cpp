@@ -253,6 +253,45 @@ TEST(TextFile, ReadsLikeFgetsInTextMode) {
   }
 }
 
+// Closed files lend their buffers to later opens: what a closed file had
+// read, met or noted must not reach the file that gets its buffer.
+TEST(TextFile, ReusedBufferStartsClean) {
+  char dir[] = "/tmp/rix-text-XXXXXX";
+  ASSERT_NE(nullptr, mkdtemp(dir));
+  auto make = [&](int i, const std::string& bytes) {
+    std::string path = std::string(dir) + "/f" + std::to_string(i);
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    return path;
+  };
+  // More files open at once than are kept, each left in the middle, one
+  // after a NUL, one at its 0x1A.
+  std::vector<TextFile*> open;
+  char piece[64];
+  for (int i = 0; i < 20; ++i) {
+    std::string bytes =
+        i % 2 ? std::string("a\0b\nrest\n", 10) : std::string("x\x1Ay\n");
+    open.push_back(open_text_file(make(i, bytes).c_str()));
+    ASSERT_NE(nullptr, open.back());
+    ASSERT_NE(0u, read_text_line(open.back(), piece, sizeof piece));
+  }
+  for (TextFile* file : open) close_text_file(file);
+  for (int i = 0; i < 20; ++i) {
+    SCOPED_TRACE(i);
+    TextFile* file = open_text_file(make(100 + i, "line\n").c_str());
+    ASSERT_NE(nullptr, file);
+    EXPECT_EQ(5u, read_text_line(file, piece, sizeof piece));
+    EXPECT_EQ("line\n", std::string(piece));
+    EXPECT_FALSE(text_line_has_nul(file));
+    EXPECT_EQ(0u, read_text_line(file, piece, sizeof piece));
+    EXPECT_TRUE(text_file_at_end(file));
+    EXPECT_EQ(0, text_file_error(file));
+    close_text_file(file);
+  }
+  std::system(("rm -rf " + std::string(dir)).c_str());
+}
+
 TEST(QuotedLength, CountsBothQuotes) {
   struct Row {
     const char* text;

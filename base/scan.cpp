@@ -1,0 +1,228 @@
+// base/scan.cpp: the scalar, SSE2 and AVX2 twins of the reader's scans. The
+// vector twins compare a block of 16 or 32 bytes with each class at once and
+// go on with the bit masks; the bytes that remain at the end of a range, too
+// few for a block, go through the scalar twin.
+#include "base/scan.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace {
+
+constexpr char LINE_FEED = '\n';
+constexpr char END_OF_TEXT = '\x1A';
+
+bool is_control(unsigned char byte) { return byte != 0 && byte < 0x20; }
+
+bool is_comment_or_quote(char byte) {
+  return byte == '/' || byte == '"' || byte == '\'';
+}
+
+std::size_t scalar_find_line_stop(const char* bytes, std::size_t size,
+                                  bool& nul) {
+  for (std::size_t i = 0; i < size; ++i) {
+    if (bytes[i] == LINE_FEED || bytes[i] == END_OF_TEXT) return i;
+    if (bytes[i] == 0) nul = true;
+  }
+  return size;
+}
+
+// The scalar twin, from offset start on; the vector twins end with it.
+std::size_t classify_from(const char* text, std::size_t start,
+                          std::uint16_t* control_at, std::size_t& control_count,
+                          std::uint8_t& found) {
+  std::size_t i = start;
+  for (; text[i] != 0; ++i) {
+    const unsigned char byte = static_cast<unsigned char>(text[i]);
+    if (is_control(byte)) {
+      found |= SCAN_CONTROL;
+      control_at[control_count++] = static_cast<std::uint16_t>(i);
+    } else if (is_comment_or_quote(text[i])) {
+      found |= SCAN_COMMENT_OR_QUOTE;
+    }
+  }
+  return i;
+}
+
+std::size_t scalar_classify_line(const char* text, std::size_t,
+                                 std::uint16_t* control_at,
+                                 std::size_t& control_count,
+                                 std::uint8_t& found) {
+  control_count = 0;
+  return classify_from(text, 0, control_at, control_count, found);
+}
+
+const ScanTwin scalar_twin = {"scalar", scalar_find_line_stop,
+                              scalar_classify_line};
+
+#if defined(__x86_64__)
+
+// Takes the masks of one block at offset base (bit i for byte base + i).
+// Returns true when the block holds the terminator, at base + the offset
+// stored in length.
+bool take_block(std::uint32_t nul, std::uint32_t control,
+                std::uint32_t comment_or_quote, std::size_t base,
+                std::uint16_t* control_at, std::size_t& control_count,
+                std::uint8_t& found, std::size_t& length) {
+  std::uint32_t before = ~std::uint32_t{0};
+  if (nul != 0) {
+    const unsigned at = static_cast<unsigned>(__builtin_ctz(nul));
+    before = at == 0 ? 0 : (~std::uint32_t{0} >> (32 - at));
+    length = base + at;
+  }
+  control &= before;
+  if ((comment_or_quote & before) != 0) found |= SCAN_COMMENT_OR_QUOTE;
+  if (control != 0) found |= SCAN_CONTROL;
+  while (control != 0) {
+    control_at[control_count++] =
+        static_cast<std::uint16_t>(base + __builtin_ctz(control));
+    control &= control - 1;
+  }
+  return nul != 0;
+}
+
+// The stop in a block from the masks of its stop bytes and its NULs: 32 when
+// it has none.
+unsigned take_stops(std::uint32_t stops, std::uint32_t nuls, bool& nul) {
+  if (stops == 0) {
+    if (nuls != 0) nul = true;
+    return 32;
+  }
+  const unsigned at = static_cast<unsigned>(__builtin_ctz(stops));
+  if ((nuls & ((std::uint32_t{1} << at) - 1)) != 0) nul = true;
+  return at;
+}
+
+std::size_t sse2_find_line_stop(const char* bytes, std::size_t size,
+                                bool& nul) {
+  const __m128i line_feed = _mm_set1_epi8(LINE_FEED);
+  const __m128i end_of_text = _mm_set1_epi8(END_OF_TEXT);
+  const __m128i zero = _mm_setzero_si128();
+  std::size_t i = 0;
+  for (; i + 16 <= size; i += 16) {
+    const __m128i v =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+    const unsigned at = take_stops(
+        static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(
+            _mm_cmpeq_epi8(v, line_feed), _mm_cmpeq_epi8(v, end_of_text)))),
+        static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero))),
+        nul);
+    if (at < 32) return i + at;
+  }
+  return i + scalar_find_line_stop(bytes + i, size - i, nul);
+}
+
+std::size_t sse2_classify_line(const char* text, std::size_t size,
+                               std::uint16_t* control_at,
+                               std::size_t& control_count,
+                               std::uint8_t& found) {
+  control_count = 0;
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i last_control = _mm_set1_epi8(0x1F);
+  const __m128i slash = _mm_set1_epi8('/');
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i apostrophe = _mm_set1_epi8('\'');
+  std::size_t i = 0;
+  for (; i + 16 <= size; i += 16) {
+    const __m128i v =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+    const __m128i nul = _mm_cmpeq_epi8(v, zero);
+    // Unsigned v <= 0x1F, the NUL set aside.
+    const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(v, last_control), v);
+    const __m128i marks = _mm_or_si128(
+        _mm_cmpeq_epi8(v, slash),
+        _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, apostrophe)));
+    std::size_t length = 0;
+    if (take_block(static_cast<std::uint32_t>(_mm_movemask_epi8(nul)),
+                   static_cast<std::uint32_t>(
+                       _mm_movemask_epi8(_mm_andnot_si128(nul, low))),
+                   static_cast<std::uint32_t>(_mm_movemask_epi8(marks)), i,
+                   control_at, control_count, found, length))
+      return length;
+  }
+  return classify_from(text, i, control_at, control_count, found);
+}
+
+const ScanTwin sse2_twin = {"sse2", sse2_find_line_stop, sse2_classify_line};
+
+__attribute__((target("avx2"))) std::size_t avx2_find_line_stop(
+    const char* bytes, std::size_t size, bool& nul) {
+  const __m256i line_feed = _mm256_set1_epi8(LINE_FEED);
+  const __m256i end_of_text = _mm256_set1_epi8(END_OF_TEXT);
+  const __m256i zero = _mm256_setzero_si256();
+  std::size_t i = 0;
+  for (; i + 32 <= size; i += 32) {
+    const __m256i v =
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + i));
+    const unsigned at =
+        take_stops(static_cast<std::uint32_t>(_mm256_movemask_epi8(
+                       _mm256_or_si256(_mm256_cmpeq_epi8(v, line_feed),
+                                       _mm256_cmpeq_epi8(v, end_of_text)))),
+                   static_cast<std::uint32_t>(
+                       _mm256_movemask_epi8(_mm256_cmpeq_epi8(v, zero))),
+                   nul);
+    if (at < 32) return i + at;
+  }
+  return i + sse2_find_line_stop(bytes + i, size - i, nul);
+}
+
+__attribute__((target("avx2"))) std::size_t avx2_classify_line(
+    const char* text, std::size_t size, std::uint16_t* control_at,
+    std::size_t& control_count, std::uint8_t& found) {
+  control_count = 0;
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i last_control = _mm256_set1_epi8(0x1F);
+  const __m256i slash = _mm256_set1_epi8('/');
+  const __m256i quote = _mm256_set1_epi8('"');
+  const __m256i apostrophe = _mm256_set1_epi8('\'');
+  std::size_t i = 0;
+  for (; i + 32 <= size; i += 32) {
+    const __m256i v =
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i));
+    const __m256i nul = _mm256_cmpeq_epi8(v, zero);
+    const __m256i low = _mm256_cmpeq_epi8(_mm256_min_epu8(v, last_control), v);
+    const __m256i marks =
+        _mm256_or_si256(_mm256_cmpeq_epi8(v, slash),
+                        _mm256_or_si256(_mm256_cmpeq_epi8(v, quote),
+                                        _mm256_cmpeq_epi8(v, apostrophe)));
+    std::size_t length = 0;
+    if (take_block(static_cast<std::uint32_t>(_mm256_movemask_epi8(nul)),
+                   static_cast<std::uint32_t>(
+                       _mm256_movemask_epi8(_mm256_andnot_si256(nul, low))),
+                   static_cast<std::uint32_t>(_mm256_movemask_epi8(marks)), i,
+                   control_at, control_count, found, length))
+      return length;
+  }
+  return classify_from(text, i, control_at, control_count, found);
+}
+
+const ScanTwin avx2_twin = {"avx2", avx2_find_line_stop, avx2_classify_line};
+
+bool cpu_has_avx2() {
+  __builtin_cpu_init();  // needed before static constructors have run
+  return __builtin_cpu_supports("avx2");
+}
+
+#endif  // __x86_64__
+
+const ScanTwin* twins[3];
+std::size_t twin_count = 0;
+
+const ScanTwin* choose_twin() {
+  twins[twin_count++] = &scalar_twin;
+#if defined(__x86_64__)
+  twins[twin_count++] = &sse2_twin;
+  if (cpu_has_avx2()) twins[twin_count++] = &avx2_twin;
+#endif
+  return twins[twin_count - 1];
+}
+
+}  // namespace
+
+const ScanTwin* scan_twin = choose_twin();  // the widest this CPU runs
+
+const ScanTwin* const* runnable_scan_twins(std::size_t& count) {
+  count = twin_count;
+  return twins;
+}

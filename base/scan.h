@@ -1,0 +1,37 @@
+// base/scan.h: the byte scans of the reader, each pass looking at a whole
+// block of bytes at once. Every scan has twins that give the same results:
+// a scalar one for any CPU, SSE2 and AVX2 ones on x86-64; the widest that the
+// CPU runs is chosen at start.
+#ifndef RIX_BASE_SCAN_H
+#define RIX_BASE_SCAN_H
+
+#include <cstddef>
+#include <cstdint>
+
+// Classes of bytes that classify_line reports in its found bits.
+enum : std::uint8_t {
+  SCAN_COMMENT_OR_QUOTE = 1,  // '/', '"' or '\'': comments and literals
+  SCAN_CONTROL = 2,           // a byte 0x01..0x1F
+};
+
+struct ScanTwin {
+  const char* name;  // "scalar", "sse2" or "avx2"
+  // The offset of the first line feed or 0x1A in bytes[0, size), or size.
+  // Sets nul when a NUL stands before that offset; leaves it alone if not.
+  std::size_t (*find_line_stop)(const char* bytes, std::size_t size, bool& nul);
+  // Scans text up to its terminating NUL, which stands in its first size
+  // bytes; all size bytes may be read. Stores the offset of each control
+  // byte in control_at (room for size entries) and their number in
+  // control_count, ORs the classes found into found; returns the length.
+  std::size_t (*classify_line)(const char* text, std::size_t size,
+                               std::uint16_t* control_at,
+                               std::size_t& control_count, std::uint8_t& found);
+};
+
+// The twin in use: the widest one that this CPU runs.
+extern const ScanTwin* scan_twin;
+
+// The twins that this CPU runs, the scalar one first; count gets how many.
+const ScanTwin* const* runnable_scan_twins(std::size_t& count);
+
+#endif  // RIX_BASE_SCAN_H

@@ -1,0 +1,134 @@
+// tests/unit/scan_test.cpp: the reader's byte scans, every twin that this
+// CPU runs against the same table, at every offset of a vector block.
+#include "base/scan.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<const ScanTwin*> twins() {
+  std::size_t count = 0;
+  const ScanTwin* const* list = runnable_scan_twins(count);
+  return std::vector<const ScanTwin*>(list, list + count);
+}
+
+TEST(Scan, TwinsInOrder) {
+  std::vector<const ScanTwin*> all = twins();
+  ASSERT_FALSE(all.empty());
+  EXPECT_STREQ("scalar", all.front()->name);
+  EXPECT_EQ(all.back(), scan_twin);  // the widest one runs
+#if defined(__x86_64__)
+  ASSERT_GE(all.size(), 2u);
+  EXPECT_STREQ("sse2", all[1]->name);
+#endif
+}
+
+// Each row is placed after every prefix of 0 to 40 'x' bytes, so that its
+// bytes fall at every place of a 16- and a 32-byte block and across blocks.
+TEST(Scan, FindLineStop) {
+  struct Row {
+    std::string bytes;
+    std::size_t stop;  // in the row's bytes; bytes.size() for none
+    bool nul;          // a NUL stands before the stop
+  };
+  const std::vector<Row> rows = {
+      {"", 0, false},
+      {"abc", 3, false},
+      {"abc\n", 3, false},
+      {"\n", 0, false},
+      {"ab\x1A\ncd", 2, false},              // 0x1A before the line feed
+      {"ab\r\ncd", 3, false},                // the CR is no stop
+      {std::string("a\0b\n", 4), 3, true},   // nor is a NUL
+      {std::string("ab\n\0", 4), 2, false},  // a NUL after the stop
+      {std::string("\0", 1), 1, true},
+      {"\x80\xFF\x9A\x8A\x0B\x1B", 6, false},    // high bytes near 0x0A, 0x1A
+      {std::string(70, 'y') + "\n", 70, false},  // past two whole blocks
+      {std::string(70, 'y') + "\x1A", 70, false},
+      {std::string(40, 'y') + std::string(1, 0) + std::string(30, 'y'), 71,
+       true},
+  };
+  for (const ScanTwin* twin : twins())
+    for (const Row& r : rows)
+      for (std::size_t pad = 0; pad <= 40; ++pad) {
+        SCOPED_TRACE(std::string(twin->name) + " pad " + std::to_string(pad) +
+                     " row " + r.bytes);
+        const std::string bytes = std::string(pad, 'x') + r.bytes;
+        bool nul = false;
+        EXPECT_EQ(pad + r.stop,
+                  twin->find_line_stop(bytes.data(), bytes.size(), nul));
+        EXPECT_EQ(r.nul, nul);
+      }
+}
+
+std::vector<int> first_offsets(int count) {
+  std::vector<int> offsets;
+  for (int i = 0; i < count; ++i) offsets.push_back(i);
+  return offsets;
+}
+
+TEST(Scan, ClassifyLine) {
+  struct Row {
+    std::string text;           // the line, before its terminator
+    std::vector<int> controls;  // offsets of its control bytes
+    std::uint8_t found;
+  };
+  const std::vector<Row> rows = {
+      {"", {}, 0},
+      {"mov ax,1", {}, 0},
+      {"a\tb", {1}, SCAN_CONTROL},
+      {"\x01\x1F\x20\x7F", {0, 1}, SCAN_CONTROL},  // 0x20, 0x7F are no control
+      {"\x80\x9F\xFF\xE0", {}, 0},                 // high bytes never are
+      {"x // c", {}, SCAN_COMMENT_OR_QUOTE},
+      {"db \"a\"", {}, SCAN_COMMENT_OR_QUOTE},
+      {"db 'a'\t;", {6}, SCAN_COMMENT_OR_QUOTE | SCAN_CONTROL},
+      {std::string(40, '\t'), first_offsets(40), SCAN_CONTROL},
+      {std::string(50, 'z') + "/", {}, SCAN_COMMENT_OR_QUOTE},
+  };
+  for (const ScanTwin* twin : twins())
+    for (const Row& r : rows)
+      for (std::size_t pad = 0; pad <= 40; ++pad) {
+        SCOPED_TRACE(std::string(twin->name) + " pad " + std::to_string(pad) +
+                     " row " + r.text);
+        // What follows the terminator in the buffer must not count.
+        char buffer[256];
+        std::memset(buffer, '/', sizeof buffer);
+        const std::string text = std::string(pad, 'x') + r.text;
+        std::memcpy(buffer, text.data(), text.size());
+        buffer[text.size()] = 0;
+        buffer[text.size() + 1] = '\t';
+        std::uint16_t control_at[256];
+        std::size_t count = 99;
+        std::uint8_t found = 0;
+        EXPECT_EQ(text.size(), twin->classify_line(buffer, sizeof buffer,
+                                                   control_at, count, found));
+        EXPECT_EQ(r.found, found);
+        ASSERT_EQ(r.controls.size(), count);
+        for (std::size_t i = 0; i < count; ++i)
+          EXPECT_EQ(pad + static_cast<std::size_t>(r.controls[i]),
+                    control_at[i]);
+      }
+}
+
+// A terminator in the last bytes that may be read, after no whole block.
+TEST(Scan, ClassifyLineAtTheEndOfTheRange) {
+  for (const ScanTwin* twin : twins())
+    for (std::size_t size = 1; size <= 70; ++size) {
+      SCOPED_TRACE(std::string(twin->name) + " size " + std::to_string(size));
+      std::string text(size - 1, 'q');
+      if (size >= 2) text[size - 2] = '\x05';
+      std::vector<char> buffer(text.begin(), text.end());
+      buffer.push_back(0);
+      std::uint16_t control_at[70];
+      std::size_t count = 0;
+      std::uint8_t found = 0;
+      EXPECT_EQ(size - 1, twin->classify_line(buffer.data(), size, control_at,
+                                              count, found));
+      EXPECT_EQ(size >= 2 ? 1u : 0u, count);
+    }
+}
+
+}  // namespace
