@@ -4,8 +4,11 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "base/position.h"
+
+bool read_failed = false;  // a read error lost text during this run
 
 static const char* const severity_names[] = {"Warning", "*Error*", "*Fatal*"};
 
@@ -20,3 +23,11 @@ void report(Severity severity, const char* format, ...) {
   std::fputs("\n\a", stdout);
   if (severity == SEV_FATAL) throw FatalExit{};
 }
+
+void report_read_error(int error_number) {
+  read_failed = true;
+  report(SEV_ERROR, "Unable to reading input file (%s)",
+         std::strerror(error_number));
+}
+
+void reset_diagnostics() { read_failed = false; }

@@ -23,6 +23,17 @@ struct FatalExit {};
 void report(Severity severity, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
 
+// Set when a read error has lost text of the input, an include or a
+// conversion block's output: the run goes on, and then ends with status 1.
+extern bool read_failed;
+
+// Reports the error "Unable to reading input file (%s)" with the message text
+// of error_number and sets read_failed.
+void report_read_error(int error_number);
+
+// Clears read_failed for a new run.
+void reset_diagnostics();
+
 // Returns the pointer when it is not null; reports the fatal "Out of memory"
 // otherwise. Every allocation result passes through here.
 template <typename T>

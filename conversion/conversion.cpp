@@ -134,7 +134,9 @@ static void copy_file_into(const std::string& name, std::FILE* into) {
   char piece[COPY_PIECE_SIZE];
   while (std::size_t n = read_text_line(file, piece, sizeof piece))
     std::fwrite(piece, 1, n, into);
+  const int error = text_file_error(file);
   close_text_file(file);
+  if (error != 0) report_read_error(error);
   std::remove(name.c_str());
 }
 

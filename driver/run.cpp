@@ -197,6 +197,7 @@ static void copy_block_output(const std::string& name) {
     if (expanded_line[length - 1] == '\n') expanded_line[length - 1] = 0;
     rename_local_labels(expanded_line, current_position());
   }
+  if (int error = text_file_error(file.get())) report_read_error(error);
   file.reset();
   std::remove(name.c_str());
 }
@@ -256,11 +257,12 @@ static int run_main(int argc, char** argv) {
                 static_cast<unsigned>(current_line));
   if (!close_output()) report(SEV_FATAL, "Can't write file %s", output_name);
   remove_temp_directory();
-  return 0;
+  return read_failed ? 1 : 0;  // the output misses text
 }
 
 static void reset_run_state() {
   reset_settings();
+  reset_diagnostics();
   input_name = nullptr;
   expanded_line[0] = 0;
   console_is_terminal = isatty(STDOUT_FILENO) != 0;
