@@ -18,10 +18,16 @@ constexpr std::size_t TEXT_BUFFER_SIZE = 1 << 16;
 
 struct TextFile {
   int fd;
+  dev_t device;          // with inode: which file it is
+  ino_t inode;
+  bool character_device;
   std::size_t start = 0;  // next unread byte in buffer
   std::size_t end = 0;    // one past the last byte read
   bool at_end = false;    // a read met the end, 0x1A or an error
   int error = 0;          // errno of that error
+  // The last read stopped on its count: whatever it saw past that, the end
+  // is met only by the next read.
+  bool stopped_on_count = false;
   char buffer[TEXT_BUFFER_SIZE];
 };
 
@@ -29,7 +35,7 @@ TextFile* open_text_file(const char* path) {
   int fd = ::open(path, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return nullptr;
   // A directory opens on POSIX but is no text file.
-  struct stat info;
+  struct stat info {};
   if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
     ::close(fd);
     errno = EISDIR;
@@ -39,6 +45,9 @@ TextFile* open_text_file(const char* path) {
   if (file == nullptr) ::close(fd);
   check_alloc(file);
   file->fd = fd;
+  file->device = info.st_dev;
+  file->inode = info.st_ino;
+  file->character_device = S_ISCHR(info.st_mode);
   return file;
 }
 
@@ -113,6 +122,8 @@ std::size_t read_text_line(TextFile* file, char* dest, std::size_t size) {
   }
   // As with fgets, a read error leaves nothing usable of the line.
   if (file->error != 0) stored = 0;
+  file->stopped_on_count =
+      stored > 0 && stored == limit && dest[stored - 1] != '\n';
   dest[stored] = 0;
   return stored;
 }
@@ -120,11 +131,17 @@ std::size_t read_text_line(TextFile* file, char* dest, std::size_t size) {
 int text_file_error(const TextFile* file) { return file->error; }
 
 bool text_file_at_end(const TextFile* file) {
-  return file->at_end && file->start == file->end;
+  return file->at_end && file->start == file->end && !file->stopped_on_count;
 }
 
 void close_text_file(TextFile* file) {
   if (file == nullptr) return;
   ::close(file->fd);
   delete file;
+}
+
+bool text_file_is_descriptor(const TextFile* file, int fd) {
+  struct stat theirs;
+  if (file->character_device || fstat(fd, &theirs) != 0) return false;
+  return file->device == theirs.st_dev && file->inode == theirs.st_ino;
 }

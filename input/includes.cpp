@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -21,11 +22,17 @@ struct IncludeFrame {
 };
 
 constexpr std::uint8_t INCLUDE_FRAMES = 16;
+// A file that includes itself k times opens k^16 files before the frames
+// run out. No real source comes near a million includes in a run; past
+// them every include fails as one nested too deeply, so such a tree ends
+// in seconds.
+constexpr std::uint32_t INCLUDES_MAX = 1000000;
 
 static IncludeFrame include_stack[INCLUDE_FRAMES];  // suspended files
 static std::uint8_t include_depth = 0;   // frames in use; 0 in the main file
 static std::int32_t main_line_bias = 0;  // the main file's bias
 static std::string path_buffer;          // the last candidate path
+static std::uint32_t include_count = 0;  // includes met in this run
 
 std::uint16_t next_source_line() {
   while (read_source_line() != 0) {
@@ -67,7 +74,8 @@ void open_include(const char* argument) {
     report(SEV_ERROR, "Bad file name format in include directive");
     return;
   }
-  if (include_depth == INCLUDE_FRAMES) {
+  if (include_count < INCLUDES_MAX) ++include_count;
+  if (include_depth == INCLUDE_FRAMES || include_count == INCLUDES_MAX) {
     report(SEV_ERROR, "Include files nested too deeply");
     return;
   }
@@ -91,6 +99,12 @@ void open_include(const char* argument) {
     return;
   }
   TextFile* file = open_text_file(path.c_str());
+  // Reading the output while it is written would grow it without end.
+  if (file != nullptr && output_file != nullptr &&
+      text_file_is_descriptor(file, fileno(output_file))) {
+    close_text_file(file);
+    file = nullptr;
+  }
   if (file == nullptr) {
     report(SEV_ERROR, "Can't open include file %s", name.c_str());
     return;
@@ -125,4 +139,5 @@ void reset_includes() {
   close_all_inputs();
   main_line_bias = 0;
   path_buffer.clear();
+  include_count = 0;
 }
