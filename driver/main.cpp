@@ -20,6 +20,7 @@ static void open_closed_standard_descriptors() {
 
 int main(int argc, char** argv) {
   open_closed_standard_descriptors();
+  handle_stop_signals();
   // Diagnostics and, without an output file, the output text itself go to
   // standard output: a large buffer keeps the writes few. A console keeps
   // its own buffering so that diagnostics show as they come.

@@ -3,8 +3,10 @@
 // program end would and returns status 1.
 #include "driver/run.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -26,6 +28,9 @@ static char expanded_line[EXPANDED_LINE_SIZE];  // the logical line at hand
 
 static const char* input_name = nullptr;  // points into the argument
 static bool console_is_terminal = false;  // progress must show at once
+// The output file that rix made, until it is complete: a stopping signal
+// removes it rather than leave a text cut anywhere.
+static std::atomic<const char*> unfinished_output{nullptr};
 
 static const char usage_text[] =
     "Usage: rix <in file> [<out file>] {<opt>}\n"
@@ -176,6 +181,7 @@ static void scan_arguments(int argc, char** argv) {
       std::setvbuf(file, nullptr, _IOFBF, OUTPUT_BUFFER_SIZE);
       output_file = file;
       output_name = argument;
+      unfinished_output = argument;
     }
   }
 }
@@ -256,6 +262,7 @@ static int run_main(int argc, char** argv) {
     std::printf("%s(%u)\n", current_file_name.c_str(),
                 static_cast<unsigned>(current_line));
   if (!close_output()) report(SEV_FATAL, "Can't write file %s", output_name);
+  unfinished_output = nullptr;
   remove_temp_directory();
   return read_failed ? 1 : 0;  // the output misses text
 }
@@ -289,11 +296,43 @@ int run(int argc, char** argv) {
   } catch (const FatalExit&) {
     status = 1;
   }
-  // The program's end: streams flushed and closed, macros cleared.
+  // The program's end: streams flushed and closed, macros cleared. After a
+  // fatal report the output stays as far as it got.
+  unfinished_output = nullptr;
   close_output();
   std::fflush(stdout);
   reset_expansion();
   close_all_inputs();
   symbol_table.clear();
   return status;
+}
+
+// Undoes what the run has left half done and ends the process by the same
+// signal, so that the caller sees it. Only async-signal-safe calls.
+static void stop_run(int signal_number) {
+  stop_conversion(signal_number);
+  if (const char* name = unfinished_output) unlink(name);
+  signal(signal_number, SIG_DFL);
+  sigset_t own;
+  sigemptyset(&own);
+  sigaddset(&own, signal_number);
+  sigprocmask(SIG_UNBLOCK, &own, nullptr);
+  raise(signal_number);
+  _exit(128 + signal_number);
+}
+
+void handle_stop_signals() {
+  struct sigaction action {};
+  action.sa_handler = stop_run;
+  sigemptyset(&action.sa_mask);
+  for (int signal_number : STOP_SIGNALS)
+    sigaddset(&action.sa_mask, signal_number);
+  for (int signal_number : STOP_SIGNALS) {
+    struct sigaction before {};
+    // A signal ignored by whoever started rix stays ignored.
+    if (sigaction(signal_number, nullptr, &before) == 0 &&
+        before.sa_handler == SIG_IGN)
+      continue;
+    sigaction(signal_number, &action, nullptr);
+  }
 }
