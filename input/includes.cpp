@@ -26,7 +26,7 @@ constexpr std::uint8_t INCLUDE_FRAMES = 16;
 // run out. No real source comes near a million includes in a run; past
 // them every include fails as one nested too deeply, so such a tree ends
 // in seconds.
-constexpr std::uint32_t INCLUDES_MAX = 1000000;
+std::uint32_t includes_max = 1000000;
 
 static IncludeFrame include_stack[INCLUDE_FRAMES];  // suspended files
 static std::uint8_t include_depth = 0;   // frames in use; 0 in the main file
@@ -74,8 +74,8 @@ void open_include(const char* argument) {
     report(SEV_ERROR, "Bad file name format in include directive");
     return;
   }
-  if (include_count < INCLUDES_MAX) ++include_count;
-  if (include_depth == INCLUDE_FRAMES || include_count == INCLUDES_MAX) {
+  if (include_count < includes_max) ++include_count;
+  if (include_depth == INCLUDE_FRAMES || include_count >= includes_max) {
     report(SEV_ERROR, "Include files nested too deeply");
     return;
   }
