@@ -18,7 +18,7 @@ constexpr std::size_t TEXT_BUFFER_SIZE = 1 << 16;
 
 struct TextFile {
   int fd;
-  dev_t device;          // with inode: which file it is
+  dev_t device;  // with inode: which file it is
   ino_t inode;
   bool character_device;
   std::size_t start = 0;  // next unread byte in buffer
