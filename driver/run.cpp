@@ -4,6 +4,7 @@
 #include "driver/run.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -159,6 +160,16 @@ static void scan_long_option(const char* argument) {
     option->act(value, argument);
 }
 
+// Whether the name is the open file's own link to a regular file: only such
+// an output may be removed when a signal stops the run, never a device or
+// the target of a symbolic link.
+static bool is_plain_file(std::FILE* file, const char* name) {
+  struct stat opened, named;
+  return fstat(fileno(file), &opened) == 0 && lstat(name, &named) == 0 &&
+         S_ISREG(named.st_mode) && opened.st_dev == named.st_dev &&
+         opened.st_ino == named.st_ino;
+}
+
 static void scan_arguments(int argc, char** argv) {
   int positional = 0;
   for (int i = 1; i < argc; ++i) {
@@ -181,7 +192,7 @@ static void scan_arguments(int argc, char** argv) {
       std::setvbuf(file, nullptr, _IOFBF, OUTPUT_BUFFER_SIZE);
       output_file = file;
       output_name = argument;
-      unfinished_output = argument;
+      if (is_plain_file(file, argument)) unfinished_output = argument;
     }
   }
 }

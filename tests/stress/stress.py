@@ -766,9 +766,13 @@ def test_stop_signal(work):
     os.mkfifo(fifo)
     write(os.path.join(work, 'block.asm'),
           'a\n%conv sleep 60; cat <in> > <out>\nx\n%endc\nb\n')
-    for name, feed in [('block.asm', None),
-                       ('fifo.asm', b'a\n%conv cat\nx\n%endc\nb\n')]:
-        out = os.path.join(work, 'stop.out')
+    # Only a plain file is removed, never the target of a link.
+    os.symlink('target.out', os.path.join(work, 'link.out'))
+    for name, feed, out in [
+            ('block.asm', None, 'stop.out'),
+            ('fifo.asm', b'a\n%conv cat\nx\n%endc\nb\n', 'stop.out'),
+            ('block.asm', None, 'link.out')]:
+        out = os.path.join(work, out)
         child = subprocess.Popen([RIX, name, out, '-h'], cwd=work,
                                  env=dict(os.environ, TMPDIR=tmp),
                                  stdout=subprocess.DEVNULL,
@@ -792,7 +796,10 @@ def test_stop_signal(work):
             writer.close()
         check(status == -signal.SIGTERM, '%s: status %d' % (name, status))
         check(os.listdir(tmp) == [], '%s: left %r' % (name, os.listdir(tmp)))
-        check(not os.path.exists(out), '%s: output left' % name)
+        if out.endswith('link.out'):
+            check(os.path.exists(out), 'link.out: removed')
+        else:
+            check(not os.path.exists(out), '%s: output left' % name)
         time.sleep(0.2)
         # A dead command may wait as a zombie for whoever inherited it.
         left = subprocess.run(['ps', '-o', 'stat=,args=', '-s', str(child.pid)],
