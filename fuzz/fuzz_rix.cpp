@@ -131,7 +131,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // Each include file holds lines of the main source, so k include lines
   // may ask for a tree of k^16 files; a low limit ends each such tree fast
   // by the same path as the real one.
-  includes_max = 5000;
+  includes_max = 20;
   // rix writes its diagnostics, and without an output file its text, to
   // standard output; libFuzzer reports on standard error.
   if (std::getenv("RIX_FUZZ_SHOW_OUTPUT") == nullptr) {
