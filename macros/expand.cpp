@@ -65,7 +65,7 @@ struct Output {
 
 // A chain of macros that each call the one below twice makes 2^n calls for
 // n levels, and one that hands its argument on twice doubles the argument
-// at each level; neither need produce any output. The work of one line is
+// at each level; neither has to produce a character. The work of a line is
 // therefore counted: each call, each byte gathered into an argument (surplus
 // ones too) and each byte of a body read. 128 Mi units are four times what
 // 32,767 calls gathering 32 MB of arguments take, and end in about a second.
