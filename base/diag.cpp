@@ -5,9 +5,12 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "base/position.h"
 #include "base/settings.h"
+
+bool read_failed = false;  // a read error lost text during this run
 
 static const char* const severity_names[] = {"Warning", "*Error*", "*Fatal*"};
 static const char* const gnu_severity_names[] = {"warning", "error",
@@ -43,3 +46,11 @@ std::uint32_t diagnostic_count(Severity severity) { return counts[severity]; }
 void reset_diagnostic_counts() {
   for (std::uint32_t& count : counts) count = 0;
 }
+
+void report_read_error(int error_number) {
+  read_failed = true;
+  report(SEV_ERROR, "Unable to reading input file (%s)",
+         std::strerror(error_number));
+}
+
+void reset_diagnostics() { read_failed = false; }

@@ -30,6 +30,16 @@ void report(Severity severity, const char* format, ...)
 std::uint32_t diagnostic_count(Severity severity);
 // Back to no diagnostics, as a run starts.
 void reset_diagnostic_counts();
+// Set when a read error has lost text of the input, an include or a
+// conversion block's output: the run goes on, and then ends with status 1.
+extern bool read_failed;
+
+// Reports the error "Unable to reading input file (%s)" with the message text
+// of error_number and sets read_failed.
+void report_read_error(int error_number);
+
+// Clears read_failed for a new run.
+void reset_diagnostics();
 
 // Returns the pointer when it is not null; reports the fatal "Out of memory"
 // otherwise. Every allocation result passes through here.

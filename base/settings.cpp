@@ -7,9 +7,6 @@ std::uint16_t label_mode = 0;        // number of -g options
 std::uint16_t mark_mode = 0;         // 0, 1 (-m) or 2 (-M)
 bool quiet = false;                  // no progress, summary or echo
 const char* include_path = nullptr;  // the -i list
-bool output_identity_known = false;  // output_device and output_inode set
-dev_t output_device = 0;
-ino_t output_inode = 0;
 StrictLevel strict_level = STRICT_OFF;
 DiagnosticForm diagnostic_form = DIAG_CLASSIC;
 
@@ -29,9 +26,6 @@ void reset_settings() {
   deps_targets.clear();
   line_markers = MARKERS_NONE;
   eof_mark = true;
-  output_identity_known = false;
-  output_device = 0;
-  output_inode = 0;
   strict_level = STRICT_OFF;
   diagnostic_form = DIAG_CLASSIC;
 }

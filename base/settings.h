@@ -4,8 +4,6 @@
 #ifndef RIX_BASE_SETTINGS_H
 #define RIX_BASE_SETTINGS_H
 
-#include <sys/types.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -25,11 +23,6 @@ extern const char* deps_file;                  // --deps, or null
 extern std::vector<std::string> deps_targets;  // each --deps-target
 extern LineMarkers line_markers;               // --line-markers
 extern bool eof_mark;                          // off with --no-eof-mark
-// The output file's identity (a regular file named on the command line), so
-// that neither the input nor an include can be the output itself.
-extern bool output_identity_known;
-extern dev_t output_device;
-extern ino_t output_inode;
 
 // --strict: which diagnostics make the run end with status 1 (and remove the
 // output file it made).

@@ -24,6 +24,9 @@ struct TextFile {
   bool at_end = false;    // a read met the end, 0x1A or an error
   int error = 0;          // errno of that error
   bool nul = false;       // the last line read held a NUL
+  // The last read stopped on its count: whatever it saw past that, the end
+  // is met only by the next read.
+  bool stopped_on_count = false;
   char buffer[TEXT_BUFFER_SIZE];
 };
 
@@ -42,6 +45,7 @@ static TextFile* take_spare_file() {
   file->at_end = false;
   file->error = 0;
   file->nul = false;
+  file->stopped_on_count = false;
   return file;
 }
 
@@ -153,6 +157,8 @@ std::size_t read_text_line(TextFile* file, char* dest, std::size_t size) {
   }
   // As with fgets, a read error leaves nothing usable of the line.
   if (file->error != 0) stored = 0;
+  file->stopped_on_count =
+      stored > 0 && stored == limit && dest[stored - 1] != '\n';
   dest[stored] = 0;
   return stored;
 }
@@ -162,7 +168,7 @@ bool text_line_has_nul(const TextFile* file) { return file->nul; }
 int text_file_error(const TextFile* file) { return file->error; }
 
 bool text_file_at_end(const TextFile* file) {
-  return file->at_end && file->start == file->end;
+  return file->at_end && file->start == file->end && !file->stopped_on_count;
 }
 
 void close_text_file(TextFile* file) {
@@ -172,4 +178,12 @@ void close_text_file(TextFile* file) {
     spare_files[spare_count++] = file;
   else
     delete file;
+}
+
+bool text_file_is_descriptor(const TextFile* file, int fd) {
+  struct stat mine, theirs;
+  if (fstat(file->fd, &mine) != 0 || S_ISCHR(mine.st_mode) ||
+      fstat(fd, &theirs) != 0)
+    return false;
+  return mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
 }

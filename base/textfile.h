@@ -19,8 +19,13 @@ std::size_t read_text_line(TextFile* file, char* dest, std::size_t size);
 bool text_line_has_nul(const TextFile* file);
 // The errno of the read error that ended the file, or 0.
 int text_file_error(const TextFile* file);
-// True once a read has met the end of the file (or 0x1A, or an error).
+// True once a read has met the end of the file (or 0x1A, or an error). A read
+// that stopped on its count has not met it, even when it looked past a CR.
 bool text_file_at_end(const TextFile* file);
 void close_text_file(TextFile* file);
+// True when the open file is the one open on descriptor fd (same device and
+// inode). A character device (a terminal, /dev/null) holds no text of the
+// run, so it is never the same.
+bool text_file_is_descriptor(const TextFile* file, int fd);
 
 #endif  // RIX_BASE_TEXTFILE_H

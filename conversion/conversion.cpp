@@ -2,11 +2,17 @@
 // file in a private temporary directory; the command runs through /bin/sh
 // and leaves its output in a second file. Inner blocks run first, when their
 // "%endc" is read, and their output becomes lines of the outer block.
+// A stopping signal may come at any time: what it must undo (the running
+// command, the directory) is kept where a handler can reach it safely.
 #include "conversion/conversion.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -21,16 +27,58 @@
 
 static std::string temp_directory;  // made once per run, on first use
 static unsigned temp_serial = 0;    // makes each name in it new
+// The same path for a signal handler, which may not touch the string.
+static std::atomic<char*> temp_directory_path{nullptr};
+static std::atomic<pid_t> running_command{0};  // the block's shell, or 0
 
 constexpr std::size_t COPY_PIECE_SIZE = 1024;
 
+// Keeps the stopping signals back while a child or the directory comes
+// into being and is noted, so that a handler never misses one.
+class StopSignalsHeld {
+ public:
+  StopSignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (int signal_number : STOP_SIGNALS) sigaddset(&held, signal_number);
+    sigprocmask(SIG_BLOCK, &held, &saved);
+  }
+  ~StopSignalsHeld() { sigprocmask(SIG_SETMASK, &saved, nullptr); }
+  const sigset_t& saved_mask() const { return saved; }
+
+ private:
+  sigset_t saved;
+};
+
+// Runs /bin/sh -c COMMAND in a child of rix's process group, as system()
+// would, but keeps its id so that a stopping signal can wait for it.
 static int run_with_shell(const std::string& command, const std::string&,
                           const std::string&, std::string& why) {
   std::fflush(stdout);
-  errno = 0;
-  int status = std::system(command.c_str());
-  if (status == -1) {
-    why = std::strerror(errno);
+  pid_t child;
+  {
+    StopSignalsHeld held;
+    child = fork();
+    if (child == 0) {
+      sigprocmask(SIG_SETMASK, &held.saved_mask(), nullptr);
+      execl("/bin/sh", "sh", "-c", command.c_str(),
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    if (child < 0) {
+      why = std::strerror(errno);
+      return 1;
+    }
+    running_command = child;
+  }
+  int status = 0;
+  pid_t waited;
+  while ((waited = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
+  }
+  const int wait_error = errno;
+  running_command = 0;
+  if (waited < 0) {
+    why = std::strerror(wait_error);
     return 1;
   }
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return 0;
@@ -48,22 +96,85 @@ static std::string new_temp_name(char kind) {
     const char* base = std::getenv("TMPDIR");
     if (base == nullptr || *base == 0) base = "/tmp";
     std::string pattern = std::string(base) + "/rix.XXXXXX";
-    if (::mkdtemp(&pattern[0]) == nullptr)
+    char* path =
+        check_alloc(static_cast<char*>(std::malloc(pattern.size() + 1)));
+    std::memcpy(path, pattern.c_str(), pattern.size() + 1);
+    bool made;
+    {
+      StopSignalsHeld held;
+      made = ::mkdtemp(path) != nullptr;
+      if (made) temp_directory_path = path;
+    }
+    if (!made) {
+      const int error = errno;
+      std::free(path);
       report(SEV_FATAL, "Can't create temporary directory in %s: %s", base,
-             std::strerror(errno));
-    temp_directory = pattern;
+             std::strerror(error));
+    }
+    temp_directory = path;
   }
   return temp_directory + '/' + kind + std::to_string(++temp_serial);
 }
 
+// Removes what the directory open on fd holds, subdirectories to a depth of
+// 16, and closes fd. System calls only, into a buffer on the stack: a signal
+// handler may call it. Entries are read again until a pass removes none,
+// since removing while reading may skip some.
+static void empty_directory(int fd, int depth) {
+  alignas(struct dirent64) char entries[4096];
+  for (bool removed = true; removed;) {
+    removed = false;
+    lseek(fd, 0, SEEK_SET);
+    for (ssize_t got; (got = getdents64(fd, entries, sizeof entries)) > 0;) {
+      for (ssize_t at = 0; at < got;) {
+        const auto* entry =
+            reinterpret_cast<const struct dirent64*>(entries + at);
+        at += entry->d_reclen;
+        const char* name = entry->d_name;
+        if (name[0] == '.' &&
+            (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+          continue;
+        if (unlinkat(fd, name, 0) == 0) {
+          removed = true;
+          continue;
+        }
+        if (errno != EISDIR || depth >= 16) continue;
+        const int inner =
+            openat(fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (inner >= 0) empty_directory(inner, depth + 1);
+        if (unlinkat(fd, name, AT_REMOVEDIR) == 0) removed = true;
+      }
+    }
+  }
+  close(fd);
+}
+
+// Removes the directory at path with everything in it; safe in a handler.
+static void remove_directory_tree(const char* path) {
+  const int fd = open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd >= 0) empty_directory(fd, 0);
+  rmdir(path);
+}
+
 void remove_temp_directory() {
-  if (!temp_directory.empty()) ::rmdir(temp_directory.c_str());
+  // A command may have left files of its own there.
+  if (!temp_directory.empty()) remove_directory_tree(temp_directory.c_str());
   reset_conversion();
 }
 
 void reset_conversion() {
   temp_directory.clear();
   temp_serial = 0;
+  std::free(temp_directory_path.exchange(nullptr));
+}
+
+void stop_conversion(int signal_number) {
+  if (const pid_t child = running_command) {
+    kill(child, signal_number);  // in case it came to rix alone
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
+  if (const char* path = temp_directory_path) remove_directory_tree(path);
 }
 
 static bool starts_with_ignoring_case(const char* text, const char* word) {
@@ -134,7 +245,9 @@ static void copy_file_into(const std::string& name, std::FILE* into) {
   char piece[COPY_PIECE_SIZE];
   while (std::size_t n = read_text_line(file, piece, sizeof piece))
     std::fwrite(piece, 1, n, into);
+  const int error = text_file_error(file);
   close_text_file(file);
+  if (error != 0) report_read_error(error);
   std::remove(name.c_str());
 }
 

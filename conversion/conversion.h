@@ -4,6 +4,7 @@
 #ifndef RIX_CONVERSION_CONVERSION_H
 #define RIX_CONVERSION_CONVERSION_H
 
+#include <csignal>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -29,5 +30,13 @@ void remove_temp_directory();
 // Forgets the directory of an earlier run, which a fatal report left on
 // disk with the files of its running block.
 void reset_conversion();
+
+// The signals that stop a run; while one is handled, the others wait.
+constexpr int STOP_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
+
+// For a handler of a stopping signal: passes the signal on to the running
+// command and waits for it, then removes the private temporary directory
+// with everything in it. Only async-signal-safe calls.
+void stop_conversion(int signal_number);
 
 #endif  // RIX_CONVERSION_CONVERSION_H

@@ -4,9 +4,11 @@
 #include "driver/run.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -42,6 +44,9 @@ static bool console_is_terminal = false;  // progress must show at once
 static const char* output_path = nullptr;
 static bool output_is_regular = false;
 static bool output_made = false;
+// The output file that rix made, until it is complete: a stopping signal
+// removes it rather than leave a text cut anywhere.
+static std::atomic<const char*> unfinished_output{nullptr};
 
 static const char usage_text[] =
     "Usage: rix <in file> [<out file>] {<opt>}\n"
@@ -271,6 +276,16 @@ static void scan_long_option(const char* argument) {
     option->act(value, argument);
 }
 
+// Whether the name is the open file's own link to a regular file: only such
+// an output may be removed when a signal stops the run, never a device or
+// the target of a symbolic link.
+static bool is_plain_file(std::FILE* file, const char* name) {
+  struct stat opened, named;
+  return fstat(fileno(file), &opened) == 0 && lstat(name, &named) == 0 &&
+         S_ISREG(named.st_mode) && opened.st_dev == named.st_dev &&
+         opened.st_ino == named.st_ino;
+}
+
 static bool same_file(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
@@ -314,11 +329,7 @@ static void open_output(const char* argument) {
   output_path = argument;
   output_is_regular = regular;
   output_made = created;
-  if (regular) {
-    output_identity_known = true;
-    output_device = output_stat.st_dev;
-    output_inode = output_stat.st_ino;
-  }
+  if (created && is_plain_file(file, argument)) unfinished_output = argument;
 }
 
 // The input is open: an output file that already existed is emptied now.
@@ -327,6 +338,7 @@ static void empty_output() {
   if (output_is_regular && ::ftruncate(::fileno(output_file), 0) != 0)
     report(SEV_FATAL, "Can't create file %s", output_path);
   output_made = true;
+  if (is_plain_file(output_file, output_path)) unfinished_output = output_path;
 }
 
 static void scan_arguments(int argc, char** argv) {
@@ -378,6 +390,7 @@ static void copy_block_output(const std::string& name) {
     at.marker_line = block_line;
     rename_local_labels(expanded_line, at);
   }
+  if (int error = text_file_error(file.get())) report_read_error(error);
   file.reset();
   std::remove(name.c_str());
 }
@@ -449,6 +462,7 @@ static int run_main(int argc, char** argv) {
     std::printf("%s(%u)\n", current_file_name.c_str(),
                 static_cast<unsigned>(current_line));
   if (!close_output()) report(SEV_FATAL, "Can't write file %s", output_name);
+  unfinished_output = nullptr;
   if (write_deps) {
     std::vector<std::string> targets = deps_targets;
     if (targets.empty()) targets.emplace_back(output_name);
@@ -459,11 +473,12 @@ static int run_main(int argc, char** argv) {
                   keep);
   }
   remove_temp_directory();
-  return 0;
+  return read_failed ? 1 : 0;  // the output misses text
 }
 
 static void reset_run_state() {
   reset_settings();
+  reset_diagnostics();
   input_name = nullptr;
   output_path = nullptr;
   output_is_regular = false;
@@ -515,7 +530,9 @@ int run(int argc, char** argv) {
   } catch (const FatalExit&) {
     status = 1;
   }
-  // The program's end: streams flushed and closed, macros cleared.
+  // The program's end: streams flushed and closed, macros cleared. After a
+  // fatal report the output stays as far as it got.
+  unfinished_output = nullptr;
   close_output();
   if (strict_failure()) {
     status = 1;
@@ -529,4 +546,34 @@ int run(int argc, char** argv) {
   close_all_inputs();
   symbol_table.clear();
   return status;
+}
+
+// Undoes what the run has left half done and ends the process by the same
+// signal, so that the caller sees it. Only async-signal-safe calls.
+static void stop_run(int signal_number) {
+  stop_conversion(signal_number);
+  if (const char* name = unfinished_output) unlink(name);
+  signal(signal_number, SIG_DFL);
+  sigset_t own;
+  sigemptyset(&own);
+  sigaddset(&own, signal_number);
+  sigprocmask(SIG_UNBLOCK, &own, nullptr);
+  raise(signal_number);
+  _exit(128 + signal_number);
+}
+
+void handle_stop_signals() {
+  struct sigaction action {};
+  action.sa_handler = stop_run;
+  sigemptyset(&action.sa_mask);
+  for (int signal_number : STOP_SIGNALS)
+    sigaddset(&action.sa_mask, signal_number);
+  for (int signal_number : STOP_SIGNALS) {
+    struct sigaction before {};
+    // A signal ignored by whoever started rix stays ignored.
+    if (sigaction(signal_number, nullptr, &before) == 0 &&
+        before.sa_handler == SIG_IGN)
+      continue;
+    sigaction(signal_number, &action, nullptr);
+  }
 }

@@ -20,6 +20,7 @@
 
 #include "conversion/conversion.h"
 #include "driver/run.h"
+#include "input/includes.h"
 
 static std::string work_directory;  // private to this process
 static std::string temp_directory;  // $TMPDIR for the conversion blocks
@@ -127,6 +128,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     give_up("can't make", temp_directory);
   std::atexit(remove_work_directory);
   command_runner = copy_input_to_output;
+  // Each include file holds lines of the main source, so k include lines
+  // may ask for a tree of k^16 files; a low limit ends each such tree fast
+  // by the same path as the real one.
+  includes_max = 20;
   // rix writes its diagnostics, and without an output file its text, to
   // standard output; libFuzzer reports on standard error.
   if (std::getenv("RIX_FUZZ_SHOW_OUTPUT") == nullptr) {
@@ -148,46 +153,6 @@ constexpr std::size_t OPTION_SET_COUNT =
     sizeof option_sets / sizeof option_sets[0];
 constexpr std::size_t MAX_DEFINE_OPTIONS = 4;
 
-// Each include file holds lines of the main source, so an input with k
-// include lines may open a tree of k^16 files (16 levels are allowed): a cost
-// that the input asks for, not a hang of rix. Such inputs are passed over;
-// two includes of a 100-byte file already take seconds. The word is counted
-// in the bytes as they are, with lines joined at a backslash, and with block
-// comments (which nest) removed too: literals are not told apart, so each
-// count alone may miss a word that rix sees.
-static std::size_t count_include_words(const std::string& text) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find("include"); at != std::string::npos;
-       at = text.find("include", at + 1))
-    ++count;
-  return count;
-}
-
-static bool asks_for_include_tree(const std::uint8_t* data, std::size_t size) {
-  std::string raw, joined, uncommented;
-  unsigned depth = 0;
-  for (std::size_t i = 0; i < size; ++i) {
-    const char c = static_cast<char>(data[i] | 0x20);  // letters in lower case
-    raw += c;
-    if (data[i] == '\r') continue;
-    const char next = i + 1 < size ? static_cast<char>(data[i + 1]) : 0;
-    if (data[i] == '\\' && (next == '\n' || next == '\r')) {
-      i += next == '\r' && i + 2 < size && data[i + 2] == '\n' ? 2 : 1;
-      continue;
-    }
-    joined += c;
-    if (data[i] == '/' && next == '*') {
-      ++depth;
-    } else if (data[i] == '*' && next == '/') {
-      if (depth > 0) --depth;
-    } else if (depth == 0) {
-      uncommented += c;
-    }
-  }
-  return count_include_words(raw) > 1 || count_include_words(joined) > 1 ||
-         count_include_words(uncommented) > 1;
-}
-
 // With RIX_FUZZ_MAX_BLOCKS=N, inputs with more than N "%conv" words are
 // passed over, to fuzz on past a known fault of deeply nested blocks.
 static bool too_many_blocks(const std::uint8_t* data, std::size_t size) {
@@ -202,8 +167,7 @@ static bool too_many_blocks(const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
-  if (asks_for_include_tree(data, size) || too_many_blocks(data, size))
-    return -1;
+  if (too_many_blocks(data, size)) return -1;
   const std::string main_name = work_directory + "/main.asm";
   const std::string output = work_directory + "/out.asm";
   write_file(main_name, data, size);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -23,12 +24,18 @@ struct IncludeFrame {
 };
 
 constexpr std::uint8_t INCLUDE_FRAMES = 16;
+// A file that includes itself k times opens k^16 files before the frames
+// run out. No real source comes near a million includes in a run; past
+// them every include fails as one nested too deeply, so such a tree ends
+// in seconds.
+std::uint32_t includes_max = 1000000;
 
 static IncludeFrame include_stack[INCLUDE_FRAMES];  // suspended files
 static std::uint8_t include_depth = 0;   // frames in use; 0 in the main file
 static std::int32_t main_line_bias = 0;  // the main file's bias
 static std::string path_buffer;          // the last candidate path
 static std::vector<std::string> include_list;  // opened includes, in order
+static std::uint32_t include_count = 0;        // includes met in this run
 
 std::uint16_t next_source_line() {
   while (read_source_line() != 0) {
@@ -44,14 +51,7 @@ std::uint16_t next_source_line() {
   return 0;
 }
 
-// A file that exists and may be read, and is not the output file that the
-// run is writing (reading it would read the run's own output).
-static bool can_read(const char* path) {
-  if (::access(path, R_OK) != 0) return false;
-  struct stat file;
-  return !(output_identity_known && ::stat(path, &file) == 0 &&
-           file.st_dev == output_device && file.st_ino == output_inode);
-}
+static bool can_read(const char* path) { return ::access(path, R_OK) == 0; }
 
 // Tries the -i entries in order; 1 with the path in path_buffer, else 0.
 static std::uint16_t search_include_path(const char* name) {
@@ -77,7 +77,8 @@ void open_include(const char* argument) {
     report(SEV_ERROR, "Bad file name format in include directive");
     return;
   }
-  if (include_depth == INCLUDE_FRAMES) {
+  if (include_count < includes_max) ++include_count;
+  if (include_depth == INCLUDE_FRAMES || include_count >= includes_max) {
     report(SEV_ERROR, "Include files nested too deeply");
     return;
   }
@@ -101,6 +102,12 @@ void open_include(const char* argument) {
     return;
   }
   TextFile* file = open_text_file(path.c_str());
+  // Reading the output while it is written would grow it without end.
+  if (file != nullptr && output_file != nullptr &&
+      text_file_is_descriptor(file, fileno(output_file))) {
+    close_text_file(file);
+    file = nullptr;
+  }
   if (file == nullptr) {
     report(SEV_ERROR, "Can't open include file %s", name.c_str());
     return;
@@ -141,4 +148,5 @@ void reset_includes() {
   main_line_bias = 0;
   path_buffer.clear();
   include_list.clear();
+  include_count = 0;
 }

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+// The #include lines a run may carry out; each after them fails as nested
+// too deeply. A seam: the fuzz target lowers it, to fuzz many such trees.
+extern std::uint32_t includes_max;
+
 // 0 with the next source line in raw_line, 1 when the main file has ended.
 std::uint16_t next_source_line();
 // Carries out #include; the argument is the operand, already expanded when

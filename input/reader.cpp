@@ -39,9 +39,7 @@ static std::uint16_t join_physical_lines() {
         LINE_READ_SIZE - static_cast<std::size_t>(write - raw_line);
     std::size_t got = read_text_line(current_input, write, space);
     if (got == 0) {
-      if (int error = text_file_error(current_input))
-        report(SEV_ERROR, "Unable to reading input file (%s)",
-               std::strerror(error));
+      if (int error = text_file_error(current_input)) report_read_error(error);
       return 1;
     }
     // A NUL read from the file ends the text there, as for any C line.

@@ -35,8 +35,8 @@ struct TextCursor {
 
 // Thrown by emit when the output is full; caught by expand_line.
 struct ExpansionFull {};
-// Thrown when the arguments gathered for one line pass ARGUMENT_BUDGET.
-struct ExpansionTooLarge {};
+// Thrown when the work of one line passes LINE_WORK_BUDGET.
+struct ExpansionTooCostly {};
 
 // Where produced characters go. A local of the scan, so that it stays in
 // registers: a global would be reloaded after every stored character, which
@@ -63,12 +63,18 @@ struct Output {
 
 }  // namespace
 
-// Argument texts double at each level of a chain of calls that pass an
-// argument on twice; thirty such levels would need gigabytes. Bytes of
-// arguments gathered for one line are counted against this budget.
-constexpr std::size_t ARGUMENT_BUDGET = std::size_t{1} << 24;
-static std::size_t argument_bytes;  // gathered for the current line
-// The output's end when a call began to gather its arguments.
+// A chain of macros that each call the one below twice makes 2^n calls for
+// n levels, and one that hands its argument on twice doubles the argument
+// at each level; neither has to produce a character. The work of a line is
+// therefore counted: each call, each byte gathered into an argument (surplus
+// ones too) and each byte of a body read. 128 Mi units are four times what
+// 32,767 calls gathering 32 MB of arguments take, and end in about a second.
+constexpr std::size_t LINE_WORK_BUDGET = std::size_t{1} << 27;
+// Entering a call costs about as much as copying this many bytes.
+constexpr std::size_t CALL_WORK = 16;
+static std::size_t line_work;  // spent on the current line
+// The output's end when the call or body end at hand was met: where the
+// line ends when the budget runs out.
 static char* output_before_call;
 static bool expansion_in_condition;  // "defined NAME" passes unexpanded
 // The frames being expanded, outermost first: the caller's text, then one
@@ -146,6 +152,11 @@ static void release_stack() {
   }
 }
 
+static inline void spend_work(std::size_t units) {
+  line_work += units;
+  if (line_work > LINE_WORK_BUDGET) throw ExpansionTooCostly{};
+}
+
 static void grow_argument_buffer() {
   const std::size_t size = argument_capacity ? 2 * argument_capacity : 1024;
   argument_buffer =
@@ -153,8 +164,15 @@ static void grow_argument_buffer() {
   argument_capacity = size;
 }
 
+// Counts the argument bytes gathered so far before the buffer grows, so
+// that no argument grows past the budget.
+static void grow_argument_buffer_for(std::size_t length) {
+  if (line_work + length > LINE_WORK_BUDGET) throw ExpansionTooCostly{};
+  grow_argument_buffer();
+}
+
 static inline void store_argument_char(std::size_t& length, unsigned char c) {
-  if (length + 1 >= argument_capacity) grow_argument_buffer();
+  if (length + 1 >= argument_capacity) grow_argument_buffer_for(length + 1);
   argument_buffer[length++] = static_cast<char>(c);
 }
 
@@ -180,7 +198,8 @@ static std::size_t collect_argument(TextCursor& cursor) {
     while (is_plain_argument_byte(*end)) ++end;
     if (end != run) {
       const std::size_t n = static_cast<std::size_t>(end - run);
-      while (length + n >= argument_capacity) grow_argument_buffer();
+      while (length + n >= argument_capacity)
+        grow_argument_buffer_for(length + n);
       std::memcpy(argument_buffer + length, run, n);
       length += n;
       cursor.position = end;
@@ -213,11 +232,10 @@ static void collect_arguments(TextCursor& cursor, Macro* macro) {
   std::size_t i = 0;
   for (;;) {
     const std::size_t length = collect_argument(cursor);
+    spend_work(length);
     if (i < count) {
       const char* text = empty_text;
       if (length > 0) {
-        argument_bytes += length;
-        if (argument_bytes > ARGUMENT_BUDGET) throw ExpansionTooLarge{};
         char* copy = check_alloc(static_cast<char*>(std::malloc(length + 1)));
         std::memcpy(copy, argument_buffer, length);
         copy[length] = 0;
@@ -247,6 +265,7 @@ static inline Macro* idle_macro(const char* key, std::size_t length) {
 // now with its arguments in place and the cursor behind the call; or null
 // with the cursor unmoved when the name takes parameters and no "(" follows.
 static Macro* enter_call(TextCursor& cursor, Macro* macro) {
+  spend_work(CALL_WORK);
   if (macro->parameter_count == 0) {
     macro->argument_slots[0] = empty_text;
     return macro;
@@ -436,7 +455,12 @@ static char* expand_text(const char* text, Output output) {
     }
     const unsigned char c = cursor.peek();
     if (c == 0) {
-      if (cursor.macro != nullptr) release_macro(cursor.macro);
+      if (Macro* macro = cursor.macro) {
+        release_macro(macro);
+        // The whole body has been read: the cursor stands at its end.
+        output_before_call = output.expansion_out;
+        spend_work(static_cast<std::size_t>(cursor.position - macro->body));
+      }
       expansion_stack.pop_back();
       if (expansion_stack.empty()) return output.expansion_out;
       cursor = expansion_stack.back();
@@ -476,7 +500,7 @@ std::uint16_t expand_line(char* dest, std::uint16_t capacity,
                           const char* source, std::uint16_t in_condition) {
   if (capacity == 0) return 1;  // not even room for the terminator
   expansion_in_condition = in_condition != 0;
-  argument_bytes = 0;
+  line_work = 0;
   output_before_call = dest;
   char* end;
   try {
@@ -487,10 +511,10 @@ std::uint16_t expand_line(char* dest, std::uint16_t capacity,
     release_stack();
     report(SEV_ERROR, "Line after macro expansion too long");
     return 1;
-  } catch (const ExpansionTooLarge&) {
+  } catch (const ExpansionTooCostly&) {
     *output_before_call = 0;  // the line as far as it got
     release_stack();
-    report(SEV_ERROR, "Macro arguments too large");
+    report(SEV_ERROR, "Macro expansion needs too much work");
     return 1;
   } catch (...) {
     release_stack();  // a fatal report: leave every macro idle

@@ -5,6 +5,9 @@
 // give it.
 #include "macros/symbols.h"
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -25,14 +28,51 @@ static inline std::uint64_t load_bytes(const char* p, std::size_t n) {
   return v;
 }
 
-// Overlapping loads cover every byte of the key and read none past it.
+// Two words of a seed made once per process: the bucket of a name cannot be
+// foreseen, so no chosen set of names lands on one probe chain.
+struct HashSeed {
+  std::uint64_t first, second;
+};
+
+static std::uint64_t mix_seed(std::uint64_t x) {
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
+  return x ^ (x >> 31);
+}
+
+static HashSeed make_hash_seed() {
+  std::uint64_t x = static_cast<std::uint64_t>(
+      std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  x ^= static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&x));
+  x ^= static_cast<std::uint64_t>(::getpid()) << 40;
+  const std::uint64_t first = mix_seed(x);
+  return {first, mix_seed(first ^ 0x9E3779B97F4A7C15u)};
+}
+
+static const HashSeed hash_seed = make_hash_seed();
+
+// The 128-bit product folded to 64 bits: every input bit reaches the middle
+// and top bits, which pick the bucket and the tag.
+static inline std::uint64_t fold_multiply(std::uint64_t a, std::uint64_t b) {
+  const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+  return static_cast<std::uint64_t>(product) ^
+         static_cast<std::uint64_t>(product >> 64);
+}
+
+// Overlapping loads cover every byte of the key and read none past it; each
+// 16 bytes are mixed with the seed and the state so far.
 static std::uint64_t hash_name(const char* key, std::size_t length) {
+  std::uint64_t state = hash_seed.first ^ (length * 0x9E3779B97F4A7C15u);
   std::uint64_t a, b;
-  if (length >= 8) {
+  if (length > 16) {
+    for (std::size_t i = 0; i + 16 < length; i += 16)
+      state = fold_multiply(load_bytes(key + i, 8) ^ hash_seed.second,
+                            load_bytes(key + i + 8, 8) ^ state);
+    a = load_bytes(key + length - 16, 8);
+    b = load_bytes(key + length - 8, 8);
+  } else if (length >= 8) {
     a = load_bytes(key, 8);
     b = load_bytes(key + length - 8, 8);
-    for (std::size_t i = 8; i + 8 < length; i += 8)
-      a = (a ^ load_bytes(key + i, 8)) * 0x9E3779B97F4A7C15u;
   } else if (length >= 4) {
     a = load_bytes(key, 4);
     b = load_bytes(key + length - 4, 4);
@@ -41,11 +81,7 @@ static std::uint64_t hash_name(const char* key, std::size_t length) {
     a = length == 0 ? 0 : k[0] | k[length / 2] << 8 | k[length - 1] << 16;
     b = 0;
   }
-  std::uint64_t hash = (a * 0xC2B2AE3D27D4EB4Fu) ^ (b * 0x165667B19E3779F9u) ^
-                       (length * 0x27D4EB2F165667C5u);
-  hash ^= hash >> 31;
-  hash *= 0x9E3779B97F4A7C15u;
-  return hash ^ (hash >> 29);
+  return fold_multiply(a ^ hash_seed.second, b ^ state);
 }
 
 static bool same_name(const SymbolNode* node, const char* key,

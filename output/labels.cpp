@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "base/chars.h"
+#include "base/diag.h"
 #include "directives/pragma.h"
 #include "input/reader.h"
 #include "output/writer.h"
@@ -130,7 +131,7 @@ std::string format_local_label(const std::string& pattern,
                                std::uint16_t counter) {
   std::string out;
   const char* cursor = pattern.c_str();
-  while (*cursor != 0) {
+  while (*cursor != 0 && out.size() <= RENAMED_PIECE_MAX) {
     const char* percent = std::strchr(cursor, '%');
     if (percent == nullptr) {
       out += cursor;
@@ -264,6 +265,13 @@ void rename_local_labels(char* line, const LinePosition& at) {
       if (!formatted) label = format_local_label(local_pattern, local_counter);
       formatted = true;
       piece.append(run, cursor);
+      if (piece.size() + label.size() > RENAMED_PIECE_MAX) {
+        piece += label;
+        piece.resize(RENAMED_PIECE_MAX);  // the line as far as it may grow
+        report(SEV_ERROR, "Line after label renaming too long");
+        write_piece(piece, at);
+        return;
+      }
       piece += label;  // not scanned again
       cursor += local_prefix.size();
       run = cursor;

@@ -5,6 +5,7 @@
 #ifndef RIX_OUTPUT_LABELS_H
 #define RIX_OUTPUT_LABELS_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -12,10 +13,16 @@
 
 // Writes the pieces of one output line, which came from the source line at,
 // through write_output_line, renaming by the settings of directives/pragma.h.
-// The line is changed.
+// The line is changed. A piece that renaming grows past RENAMED_PIECE_MAX
+// bytes is written cut there, with an error, and the rest of the line goes.
 void rename_local_labels(char* line, const LinePosition& at);
+// Every piece of a line, and so every label, is held whole for the writer's
+// passes; 16 MiB holds sixteen of the widest fields, and keeps memory flat.
+constexpr std::size_t RENAMED_PIECE_MAX = std::size_t{1} << 24;
+
 // The pattern formatted with the counter: every integer conversion shows the
-// counter, "%%" gives '%', anything else is copied as it stands.
+// counter, "%%" gives '%', anything else is copied as it stands. Formatting
+// stops once the label is longer than RENAMED_PIECE_MAX.
 std::string format_local_label(const std::string& pattern,
                                std::uint16_t counter);
 

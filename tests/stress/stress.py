@@ -6,12 +6,15 @@
 # --small: a sanitizer build, where the 100 MB source is 32 MB and no
 # address-space limit is set. Exit status 0 pass, 1 fail, 77 skipped.
 import os
+import random
 import re
 import resource
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 RIX = os.path.abspath(sys.argv[1])
 NAME = sys.argv[2]
@@ -22,7 +25,8 @@ MB = 1 << 20
 # more where 100,000 macros are kept (some 400 bytes each), and nested calls
 # hold a 1 KB argument buffer apiece.
 ADDRESS_LIMIT = 512 * MB
-RSS_LIMIT = (1024 if SMALL else {'sorted_macros': 128, 'macro_chain': 256}.get(
+RSS_LIMIT = (1024 if SMALL else {'sorted_macros': 128, 'macro_chain': 256,
+                                 'macro_work': 320, 'wide_label': 128}.get(
     NAME, 64)) * MB
 
 HEADER = re.compile(rb'^\*(Warning|\*Error\*|\*Fatal\*)\* (.*)\((-?\d+)\): (.*)$')
@@ -436,6 +440,126 @@ def test_conversion_nesting(work):
               'status %d, diagnostics %r' % (status, found[:3]))
 
 
+def timed_run(args, cwd, seconds, **options):
+    """run(), checked against a generous bound that only a hang passes."""
+    start = time.monotonic()
+    status, console = run(args, cwd, **options)
+    spent = time.monotonic() - start
+    check(spent < seconds, '%s took %.1f s' % (args[0], spent))
+    return status, console, spent
+
+
+def test_macro_work(work):
+    """Chains whose calls double at each level, with empty arguments, with
+    arguments, and with surplus arguments: each line ends where it got to
+    with one error within seconds, and the next line is expanded. A line of
+    32,767 calls gathering 32 MB of arguments expands in full."""
+    expect_macro_expansion(work)
+    budget = 'Macro expansion needs too much work'
+    chains = [
+        ('empty', '#define L0()\n', '#define L%d() L%d()L%d()\n', 'L40()'),
+        ('argument', '#define L0(x)\n', '#define L%d(x) L%d(x)L%d(x)\n',
+         'L40(abc)'),
+        ('surplus', '#define Z(x)\n#define L0(x) Z(,%s)\n' % ('x ' * 64),
+         '#define L%d(x) L%d(x x)\n', 'L20(abcd)'),
+    ]
+    for name, first, level, call in chains:
+        text = first + ''.join(level % (i, i - 1, i - 1) if level.count('%d') == 3
+                               else level % (i, i - 1) for i in range(1, 41))
+        lines = text.count('\n')
+        write(os.path.join(work, name + '.asm'),
+              text + 'a ' + call + ' b\n#define NEXT next\nNEXT\n')
+        status, console, _ = timed_run([name + '.asm', name + '.out', '-h'],
+                                       work, 30)
+        check(status == 0, '%s: status %d' % (name, status))
+        expect_diagnostics(console, [('Error', name + '.asm', lines + 1, budget)])
+        expect_output(os.path.join(work, name + '.out'), ['a ', 'next'])
+
+    text = '#define D0(x)\n' + ''.join('#define D%d(x) D%d(x)D%d(x)\n' %
+                                       (i, i - 1, i - 1) for i in range(1, 15))
+    write(os.path.join(work, 'wide.asm'), text + 'D14(%s)end\n' % ('y' * 1000))
+    status, console, _ = timed_run(['wide.asm', 'wide.out', '-h'], work, 30)
+    check(status == 0, 'wide: status %d' % status)
+    expect_diagnostics(console, [])
+    expect_output(os.path.join(work, 'wide.out'), ['end'])
+
+
+def test_include_fan_out(work):
+    """A file that includes itself three times would open 3^16 files: past a
+    million includes every include fails as nested too deeply, and the run
+    ends within seconds with the output of the files it read."""
+    write(os.path.join(work, 'fan.asm'),
+          'x\n#include "fan.asm"\n#include "fan.asm"\n#include "fan.asm"\n')
+    status, console, _ = timed_run(['fan.asm', 'fan.out', '-h'], work, 60)
+    check(status == 0, 'status %d' % status)
+    found = diagnostics(console)
+    check(len(found) > 100000 and all(
+        f[0] == 'Error' and f[3] == 'Include files nested too deeply'
+        for f in found), 'diagnostics %r' % found[:3])
+    out = read(os.path.join(work, 'fan.out'))
+    check(out.endswith(b'\n\n\x1a') and set(out[:-2].split(b'\n')[:-1]) == {b'x'},
+          'output %r' % out[:40])
+
+
+def test_name_flood(work):
+    """80,000 names whose halves cancel in a weak hash (X, X with its case
+    swapped, a common tail) take no more than a few times as long as
+    random names."""
+    rng = random.Random(15)
+    letters = 'abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ'
+
+    def names(flood):
+        made, seen = [], set()
+        while len(made) < 80000:
+            x = ''.join(rng.choice(letters) for _ in range(8))
+            y = x.swapcase() if flood else ''.join(
+                rng.choice(letters) for _ in range(8))
+            if x + y not in seen:
+                seen.add(x + y)
+                made.append(x + y + '_common_tail')
+        return ''.join('#define %s 1\n' % n for n in made) + 'x\n'
+
+    spent = {}
+    for kind in ['random', 'flood']:
+        write(os.path.join(work, kind + '.asm'), names(kind == 'flood'))
+        best = None
+        for _ in range(2):
+            status, console, t = timed_run([kind + '.asm', kind + '.out', '-h'],
+                                           work, 60)
+            check(status == 0, '%s: status %d' % (kind, status))
+            best = t if best is None else min(best, t)
+        spent[kind] = best
+    check(spent['flood'] < 4 * spent['random'] + 0.5,
+          'flood %.2f s, random %.2f s' % (spent['flood'], spent['random']))
+
+
+def test_wide_label(work):
+    """#pragma local with a pattern of a hundred 1,000,000-wide fields: a
+    wide field is formatted in full, a piece past 16 MiB is written cut there
+    with one error, in plain and in mark mode, and memory stays flat."""
+    piece_max = 1 << 24
+    pattern = '%01000000d' * 100
+    write(os.path.join(work, 'one.asm'),
+          '#pragma local @@ L%1000000dX\n@@a: nop\n')
+    status, console = run(['one.asm', 'one.out', '-h'], work)
+    check(status == 0, 'one field: status %d' % status)
+    expect_diagnostics(console, [])
+    expect_output(os.path.join(work, 'one.out'),
+                  ['L' + ' ' * 999999 + '1Xa: nop'])
+    write(os.path.join(work, 'wide.asm'),
+          '#pragma local @@ %s\n@@a: @@b\nafter\n' % pattern)
+    label = '0' * 999999 + '1'
+    for option, tail in [([], ''), (['-m'], ' ;~L2~Fwide.asm')]:
+        status, console = run(['wide.asm', 'wide.out', '-h'] + option, work)
+        check(status == 0, '%s: status %d' % (option, status))
+        expect_diagnostics(console, [('Error', 'wide.asm', 2,
+                                      'Line after label renaming too long')])
+        want = (label * 17)[:piece_max] + tail + '\n'
+        want += 'after' + tail.replace('L2', 'L3') + '\n\n\x1a'
+        check(read(os.path.join(work, 'wide.out')) == want.encode(),
+              '%s: output' % option)
+
+
 # ---------------------------------------------------------------- faults
 
 def test_dev_full(work):
@@ -569,6 +693,122 @@ def test_temp_directory(work):
         check(len(found) == 1 and found[0][:3] == ('Fatal', 'conv.asm', 2) and
               tmp in found[0][3], 'TMPDIR %s: diagnostics %r' % (tmp, found))
         expect_output(os.path.join(work, 'conv.out'), ['before'], end=False)
+
+
+def test_self_include(work):
+    """A source that includes its own output file, or /dev/stdout when the
+    output goes there: refused like a file that cannot be opened."""
+    write(os.path.join(work, 'self.asm'), 'a\n#include "self.out"\nb\n')
+    write(os.path.join(work, 'self.out'), 'old\n')
+    status, console = run(['self.asm', 'self.out', '-h'], work)
+    check(status == 0, 'status %d' % status)
+    expect_diagnostics(console, [('Error', 'self.asm', 2,
+                                  "Can't open include file self.out")])
+    expect_output(os.path.join(work, 'self.out'), ['a', 'b'])
+    write(os.path.join(work, 'stdout.asm'), 'a\n#include "/dev/stdout"\nb\n')
+    status, console = run(['stdout.asm'], work)
+    check(status == 0, 'stdout: status %d' % status)
+    check(console == b"a\n**Error** stdout.asm(2): Can't open include file "
+          b"/dev/stdout\n\ab\n\n\x1a", 'stdout: console %r' % console[:200])
+
+
+def test_closed_descriptors(work):
+    """Standard input, output and error closed: the output file gets none of
+    their descriptors, so diagnostics (more than fill a buffer) never land in
+    it."""
+    write(os.path.join(work, 'in.asm'),
+          'a\n' + '#error shown nowhere\n' * 5000 + 'b\n')
+    for closed in [[1], [0, 1, 2]]:
+        def close():
+            for fd in closed:
+                os.close(fd)
+        status = subprocess.call([RIX, 'in.asm', 'out.asm'], cwd=work,
+                                 preexec_fn=close)
+        check(status == 0, '%r closed: status %d' % (closed, status))
+        expect_output(os.path.join(work, 'out.asm'), ['a', 'b'])
+
+
+def test_read_error(work):
+    """A read error on the input, on an include and on a conversion block's
+    output (inner and outer): "Unable to reading input file", that file ends,
+    the run goes on and then ends with status 1."""
+    message = 'Unable to reading input file (Input/output error)'
+    if not os.path.exists('/proc/self/mem'):
+        raise Skip('no /proc/self/mem to fail a read')
+    os.symlink('/proc/self/mem', os.path.join(work, 'mem.asm'))
+    status, console = run(['mem.asm', 'mem.out', '-h'], work)
+    check(status == 1, 'input: status %d' % status)
+    expect_diagnostics(console, [('Error', 'mem.asm', 1, message)])
+    expect_output(os.path.join(work, 'mem.out'), [])
+    write(os.path.join(work, 'inc.asm'), 'a\n#include "/proc/self/mem"\nb\n')
+    status, console = run(['inc.asm', 'inc.out', '-h'], work)
+    check(status == 1, 'include: status %d' % status)
+    expect_diagnostics(console, [('Error', '/proc/self/mem', 1, message)])
+    expect_output(os.path.join(work, 'inc.out'), ['a', 'b'])
+    link = 'rm -f <out>; ln -s /proc/self/mem <out>'
+    for name, text, line in [
+            ('block', 'a\n%%conv %s\nx\n%%endc\nb\n' % link, 4),
+            ('inner', 'a\n%%conv cat\n%%conv %s\n%%endc\ny\n%%endc\nb\n' % link,
+             4)]:
+        write(os.path.join(work, name + '.asm'), text)
+        status, console = run([name + '.asm', name + '.out', '-h'], work)
+        check(status == 1, '%s: status %d' % (name, status))
+        expect_diagnostics(console, [('Error', name + '.asm', line, message)])
+        expect_output(os.path.join(work, name + '.out'),
+                      ['a', 'y', 'b'] if name == 'inner' else ['a', 'b'])
+
+
+def test_stop_signal(work):
+    """SIGTERM to the process group while a block's command runs, and while
+    the main loop waits for input: the command is waited for, TMPDIR is left
+    empty, the half-written output is removed, no process is left, and rix
+    ends by the signal."""
+    tmp = os.path.join(work, 'tmp')
+    os.mkdir(tmp)
+    fifo = os.path.join(work, 'fifo.asm')
+    os.mkfifo(fifo)
+    write(os.path.join(work, 'block.asm'),
+          'a\n%conv sleep 60; cat <in> > <out>\nx\n%endc\nb\n')
+    # Only a plain file is removed, never the target of a link.
+    os.symlink('target.out', os.path.join(work, 'link.out'))
+    for name, feed, out in [
+            ('block.asm', None, 'stop.out'),
+            ('fifo.asm', b'a\n%conv cat\nx\n%endc\nb\n', 'stop.out'),
+            ('block.asm', None, 'link.out')]:
+        out = os.path.join(work, out)
+        child = subprocess.Popen([RIX, name, out, '-h'], cwd=work,
+                                 env=dict(os.environ, TMPDIR=tmp),
+                                 stdout=subprocess.DEVNULL,
+                                 start_new_session=True)
+        writer = open(fifo, 'wb') if feed else None
+        if writer:
+            writer.write(feed)
+            writer.flush()
+        deadline = time.monotonic() + 10
+        while not os.listdir(tmp) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        check(os.listdir(tmp) != [], '%s: no private directory made' % name)
+        time.sleep(0.3)
+        os.killpg(child.pid, signal.SIGTERM)
+        try:
+            status = child.wait(20)
+        except subprocess.TimeoutExpired:
+            os.killpg(child.pid, signal.SIGKILL)
+            raise Failure('%s: rix did not stop' % name)
+        if writer:
+            writer.close()
+        check(status == -signal.SIGTERM, '%s: status %d' % (name, status))
+        check(os.listdir(tmp) == [], '%s: left %r' % (name, os.listdir(tmp)))
+        if out.endswith('link.out'):
+            check(os.path.exists(out), 'link.out: removed')
+        else:
+            check(not os.path.exists(out), '%s: output left' % name)
+        time.sleep(0.2)
+        # A dead command may wait as a zombie for whoever inherited it.
+        left = subprocess.run(['ps', '-o', 'stat=,args=', '-s', str(child.pid)],
+                              stdout=subprocess.PIPE).stdout.splitlines()
+        left = [p for p in left if not p.lstrip().startswith(b'Z')]
+        check(left == [], '%s: processes left %r' % (name, left))
 
 
 def main():

@@ -259,7 +259,8 @@ TEST_F(ExpandTest, DoublingArgumentsStop) {
   const Expansion e = expand("before A0(ab) after");
   EXPECT_EQ("before ", e.text);
   EXPECT_EQ(1, e.status);
-  EXPECT_EQ("**Error** t.asm(3): Macro arguments too large\n\a", e.diagnostics);
+  EXPECT_EQ("**Error** t.asm(3): Macro expansion needs too much work\n\a",
+            e.diagnostics);
   EXPECT_EQ("y", expand("A39(z)").text);
 }
 
