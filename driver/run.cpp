@@ -116,9 +116,9 @@ static void scan_option(const char* argument) {
   }
 }
 
-// The long options, additions to the one-letter ones: "--name" or
-// "--name=value". The one-letter scan would skip them, so none changes what
-// it defines.
+// The long options, additions to the one-letter ones: --NAME or
+// --NAME=VALUE. The one-letter scan would skip them, so none changes what it
+// defines.
 struct LongOption {
   const char* name;
   const char* value;  // shown in --help after the name, or null
