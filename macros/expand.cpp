@@ -496,9 +496,50 @@ static char* expand_text(const char* text, Output output) {
   }
 }
 
+// A line in which no word may name a macro, whose only control bytes are
+// marked tabs, expands to itself less the marks: copies it so into dest and
+// returns true. False, with dest's content undefined, for any other line or
+// one that does not fit. Quotes need no care: a literal is copied as it
+// stands, and a word in one can only send the line the slow way.
+static bool copy_plain_line(char* dest, std::uint16_t capacity,
+                            const char* source) {
+  char* out = dest;
+  char* const last = dest + capacity - 1;  // where the terminator may go
+  const char* p = source;
+  const char* run = p;  // the bytes not yet copied
+  for (;;) {
+    while (plain_bytes.plain[static_cast<unsigned char>(*p)]) ++p;
+    if (is_ident(*p)) {
+      const char* word = p;
+      while (is_ident(*++p)) {
+      }
+      const auto length = static_cast<std::size_t>(p - word);
+      if (symbol_table.may_hold(word, std::min(length, LOOKUP_KEY_SIZE)))
+        return false;
+      continue;
+    }
+    if (*p == '"' || *p == '\'') {
+      ++p;
+      continue;
+    }
+    const auto n = static_cast<std::size_t>(p - run);
+    if (n > static_cast<std::size_t>(last - out)) return false;
+    std::memcpy(out, run, n);
+    out += n;
+    if (*p == 0) break;
+    if (*p != ESCAPE_MARK || p[1] != '\t' || out == last) return false;
+    *out++ = '\t';
+    p += 2;
+    run = p;
+  }
+  *out = 0;
+  return true;
+}
+
 std::uint16_t expand_line(char* dest, std::uint16_t capacity,
                           const char* source, std::uint16_t in_condition) {
   if (capacity == 0) return 1;  // not even room for the terminator
+  if (in_condition == 0 && copy_plain_line(dest, capacity, source)) return 0;
   expansion_in_condition = in_condition != 0;
   line_work = 0;
   output_before_call = dest;

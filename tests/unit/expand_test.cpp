@@ -167,6 +167,60 @@ TEST_F(ExpandTest, DefinedInCondition) {
   }
 }
 
+// Lines that nearly qualify for the whole-line copy must expand as the
+// full scan does: words sharing a name's first byte, last byte or length,
+// marked tabs, other control bytes, high bytes, literals, full buffers.
+TEST_F(ExpandTest, PlainLinesAgreeWithTheFullScan) {
+  struct Row {
+    std::string source;
+    std::uint16_t capacity;
+    std::string expected;
+    std::uint16_t status;
+  };
+  const std::string key32 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
+  define_all("FOO 1\nBAR(x) [x]\nGONE 2\n" + key32 + " k");
+  delete symbol_table.find_node("GONE", 4);  // its filter bit stays
+  const Row rows[] = {
+      {"\x1F\tmov\x1F\tax, 1\x1F\t\x1F\t; FO FOOO FxO OOF", 1024,
+       "\tmov\tax, 1\t\t; FO FOOO FxO OOF", 0},
+      {"\x1F\tFOO\x1F\t", 1024, "\t1\t", 0},
+      {"x FOO;", 1024, "x 1;", 0},
+      {"FOO", 1024, "1", 0},
+      {"GONE GONEs", 1024, "GONE GONEs", 0},
+      {"BAR BAR(2)", 1024, "BAR [2]", 0},
+      {"'FOO' \"FOO\" FOO", 1024, "'FOO' \"FOO\" 1", 0},
+      {"'a\x1F\tb' c", 1024, "'a\tb' c", 0},
+      {"a\x1F\x02"
+       "b",
+       1024,
+       "a\x02"
+       "b",
+       0},
+      {"a\x1F\x1F\x1F\x1F"
+       "b",
+       1024, "ab", 0},
+      {"x\x80"
+       "FOO \x80 FOO\xC0",
+       1024,
+       "x\x80"
+       "FOO \x80 1\xC0",
+       0},
+      {key32 + "9 " + key32.substr(1), 1024, "k " + key32.substr(1), 0},
+      {"abcd", 5, "abcd", 0},
+      {"abcde", 5, "abcd", 1},
+      {"ab\x1F\tc", 5, "ab\tc", 0},
+      {"ab\x1F\tcd", 5, "ab\tc", 1},
+      {"abc\x1F\t", 4, "abc", 1},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.source);
+    const Expansion e = expand(r.source, r.capacity);
+    EXPECT_EQ(r.expected, e.text);
+    EXPECT_EQ(r.status, e.status);
+    EXPECT_EQ(r.status ? TOO_LONG : "", e.diagnostics);
+  }
+}
+
 TEST_F(ExpandTest, FullBuffer) {
   struct Row {
     std::uint16_t capacity;
