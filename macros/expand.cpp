@@ -256,6 +256,7 @@ static void collect_arguments(TextCursor& cursor, Macro* macro) {
 // The macro named by a key of at most LOOKUP_KEY_SIZE characters when it is
 // idle, or null.
 static inline Macro* idle_macro(const char* key, std::size_t length) {
+  if (!symbol_table.may_hold(key, length)) return nullptr;
   Macro* macro = static_cast<Macro*>(symbol_table.find_node(key, length));
   if (macro == nullptr || macro->argument_slots[0] != nullptr) return nullptr;
   return macro;
@@ -496,57 +497,78 @@ static char* expand_text(const char* text, Output output) {
   }
 }
 
-// A line in which no word may name a macro, whose only control bytes are
-// marked tabs, expands to itself less the marks: copies it so into dest and
-// returns true. False, with dest's content undefined, for any other line or
-// one that does not fit. Quotes need no care: a literal is copied as it
-// stands, and a word in one can only send the line the slow way.
-static bool copy_plain_line(char* dest, std::uint16_t capacity,
-                            const char* source) {
-  char* out = dest;
-  char* const last = dest + capacity - 1;  // where the terminator may go
+// The end of the quoted literal at p when it holds no control byte, so that
+// it is copied as it lies; else null. An open literal runs to the end.
+static inline const char* plain_literal_end(const char* p) {
+  const unsigned char quote = static_cast<unsigned char>(*p);
+  unsigned char before = quote;
+  for (++p;; ++p) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c == 0) return p;
+    if (c < 0x20) return nullptr;
+    if (c == quote && before != '\\') return p + 1;
+    before = c;
+  }
+}
+
+// Copies the start of the caller's text into dest as the full scan would
+// produce it, as far as it needs no decision: plain bytes, literals, words
+// that no macro may be named by, marked tabs (less their marks). Returns true
+// when that is the whole line, terminated in dest; otherwise false, with
+// source and out moved to where the full scan goes on: a literal holding a
+// control byte, another control byte, a word that may name a macro, or bytes
+// that would not fit.
+static bool copy_plain_start(const char*& source, char*& out, char* last) {
   const char* p = source;
   const char* run = p;  // the bytes not yet copied
   for (;;) {
     while (plain_bytes.plain[static_cast<unsigned char>(*p)]) ++p;
+    const char* word = p;
     if (is_ident(*p)) {
-      const char* word = p;
       while (is_ident(*++p)) {
       }
       const auto length = static_cast<std::size_t>(p - word);
-      if (symbol_table.may_hold(word, std::min(length, LOOKUP_KEY_SIZE)))
-        return false;
-      continue;
+      if (!symbol_table.may_hold(word, std::min(length, LOOKUP_KEY_SIZE)))
+        continue;
+    } else if (*p == '"' || *p == '\'') {
+      if (const char* end = plain_literal_end(p)) {
+        p = end;
+        continue;
+      }
     }
-    if (*p == '"' || *p == '\'') {
-      ++p;
-      continue;
-    }
-    const auto n = static_cast<std::size_t>(p - run);
-    if (n > static_cast<std::size_t>(last - out)) return false;
+    const auto n = static_cast<std::size_t>(word - run);
+    if (n > static_cast<std::size_t>(last - out)) break;
     std::memcpy(out, run, n);
     out += n;
-    if (*p == 0) break;
-    if (*p != ESCAPE_MARK || p[1] != '\t' || out == last) return false;
+    run = word;
+    if (*word == 0) {
+      *out = 0;
+      return true;
+    }
+    if (word != p || *p != ESCAPE_MARK || p[1] != '\t' || out == last) break;
     *out++ = '\t';
     p += 2;
     run = p;
   }
-  *out = 0;
-  return true;
+  source = run;
+  return false;
 }
 
 std::uint16_t expand_line(char* dest, std::uint16_t capacity,
                           const char* source, std::uint16_t in_condition) {
   if (capacity == 0) return 1;  // not even room for the terminator
-  if (in_condition == 0 && copy_plain_line(dest, capacity, source)) return 0;
+  char* out = dest;
+  // In a condition, "defined" is a word that takes the full scan.
+  if (in_condition == 0 && copy_plain_start(source, out, dest + capacity - 1))
+    return 0;
   expansion_in_condition = in_condition != 0;
   line_work = 0;
-  output_before_call = dest;
+  output_before_call = out;
   char* end;
   try {
-    end = expand_text(source,
-                      Output{dest, static_cast<std::uint16_t>(capacity - 1)});
+    end = expand_text(
+        source,
+        Output{out, static_cast<std::uint16_t>(capacity - 1 - (out - dest))});
   } catch (const ExpansionFull&) {
     dest[capacity - 1] = 0;  // the output is full exactly when it aborts
     release_stack();
@@ -562,13 +584,14 @@ std::uint16_t expand_line(char* dest, std::uint16_t capacity,
     throw;
   }
   // A 0x1F byte of the output can only be a 0x1F character of the source.
+  // What the plain start copied holds none.
   *end = 0;
-  char* out = static_cast<char*>(
-      std::memchr(dest, ESCAPE_MARK, static_cast<std::size_t>(end - dest)));
-  if (out == nullptr) return 0;
-  for (const char* p = out; p < end; ++p)
-    if (*p != ESCAPE_MARK) *out++ = *p;
-  *out = 0;
+  char* kept = static_cast<char*>(
+      std::memchr(out, ESCAPE_MARK, static_cast<std::size_t>(end - out)));
+  if (kept == nullptr) return 0;
+  for (const char* p = kept; p < end; ++p)
+    if (*p != ESCAPE_MARK) *kept++ = *p;
+  *kept = 0;
   return 0;
 }
 

@@ -190,6 +190,7 @@ TEST_F(ExpandTest, PlainLinesAgreeWithTheFullScan) {
       {"BAR BAR(2)", 1024, "BAR [2]", 0},
       {"'FOO' \"FOO\" FOO", 1024, "'FOO' \"FOO\" 1", 0},
       {"'a\x1F\tb' c", 1024, "'a\tb' c", 0},
+      {"'FOO\\' FOO' FOO \"FOO", 1024, "'FOO\\' FOO' 1 \"FOO", 0},
       {"a\x1F\x02"
        "b",
        1024,
@@ -211,6 +212,13 @@ TEST_F(ExpandTest, PlainLinesAgreeWithTheFullScan) {
       {"ab\x1F\tc", 5, "ab\tc", 0},
       {"ab\x1F\tcd", 5, "ab\tc", 1},
       {"abc\x1F\t", 4, "abc", 1},
+      // The full scan goes on where the copy stopped.
+      {"\x1F\tx FOO\x1F\ty 'FOO' FOO", 1024, "\tx 1\ty 'FOO' 1", 0},
+      {"ab FOO", 5, "ab 1", 0},
+      {"abc FOO", 5, "abc ", 1},
+      {"a\x1F\tb FOO", 5, "a\tb ", 1},
+      // A marked 0x1F takes room until the marks go.
+      {"a\x1F\tb FOO\x1F\x1F", 6, "a\tb 1", 1},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.source);
