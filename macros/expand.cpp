@@ -84,6 +84,20 @@ static std::vector<TextCursor> expansion_stack;
 // Collects one argument; it keeps its size from call to call.
 static char* argument_buffer;
 static std::size_t argument_capacity;
+// The argument texts of the calls being expanded, as a stack: calls end in
+// the reverse order of their start, so the texts of the one that ends are
+// on top. A text that does not fit is allocated on its own.
+constexpr std::size_t ARGUMENT_ARENA_SIZE = 16384;
+static char argument_arena[ARGUMENT_ARENA_SIZE];
+static std::size_t arena_top;  // bytes of the arena in use
+
+// The offset of text in the arena, or ARGUMENT_ARENA_SIZE for a text of its
+// own (or the empty one).
+static inline std::size_t arena_offset(const char* text) {
+  const auto at = reinterpret_cast<std::uintptr_t>(text);
+  const auto base = reinterpret_cast<std::uintptr_t>(argument_arena);
+  return at - base < ARGUMENT_ARENA_SIZE ? at - base : ARGUMENT_ARENA_SIZE;
+}
 
 inline unsigned char TextCursor::peek() {
   for (;;) {
@@ -138,7 +152,11 @@ static void release_macro(Macro* macro) {
       macro->parameter_count > 1 ? macro->parameter_count : 1;
   for (std::int16_t i = 0; i < slots; ++i) {
     const char* text = macro->argument_slots[i];
-    if (text != nullptr && text != empty_text)
+    const std::size_t offset = arena_offset(text);
+    if (offset < arena_top)
+      arena_top = offset;
+    else if (offset == ARGUMENT_ARENA_SIZE && text != nullptr &&
+             text != empty_text)
       std::free(const_cast<char*>(text));
     macro->argument_slots[i] = nullptr;
   }
@@ -236,7 +254,13 @@ static void collect_arguments(TextCursor& cursor, Macro* macro) {
     if (i < count) {
       const char* text = empty_text;
       if (length > 0) {
-        char* copy = check_alloc(static_cast<char*>(std::malloc(length + 1)));
+        char* copy;
+        if (length < ARGUMENT_ARENA_SIZE - arena_top) {
+          copy = argument_arena + arena_top;
+          arena_top += length + 1;
+        } else {
+          copy = check_alloc(static_cast<char*>(std::malloc(length + 1)));
+        }
         std::memcpy(copy, argument_buffer, length);
         copy[length] = 0;
         text = copy;

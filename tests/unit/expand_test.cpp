@@ -287,6 +287,18 @@ TEST_F(ExpandTest, LongChains) {
   EXPECT_EQ(".", expand("C99999").text);
 }
 
+// Argument texts of nested calls fill a shared space and spill over into
+// texts of their own; both kinds end with their call, in any mix.
+TEST_F(ExpandTest, ArgumentsPastTheSharedSpace) {
+  define_all("M(x,y) [x|y]\nO(y,z) M(y,z)M(z,y)");
+  const std::string a(9000, 'a'), b(7000, 'b');
+  for (int round = 0; round < 2; ++round) {
+    const Expansion e = expand("O(" + a + "," + b + ") O(c,d)", 40000);
+    EXPECT_EQ("[" + a + "|" + b + "][" + b + "|" + a + "] [c|d][d|c]", e.text);
+    EXPECT_EQ("", e.diagnostics);
+  }
+}
+
 TEST_F(ExpandTest, LongArguments) {
   define_all("M(x) [x]\nO(y) M(y)\nL(x) x");
   const std::string a(5000, 'a');
