@@ -540,41 +540,46 @@ static inline const char* plain_literal_end(const char* p) {
 // that no macro may be named by, marked tabs (less their marks). Returns true
 // when that is the whole line, terminated in dest; otherwise false, with
 // source and out moved to where the full scan goes on: a literal holding a
-// control byte, another control byte, a word that may name a macro, or bytes
-// that would not fit.
+// control byte, another control byte, a word that may name a macro; or at
+// the start when the text is longer than the room.
 static bool copy_plain_start(const char*& source, char*& out, char* last) {
+  // The copy is never longer than the text: with room for all of it, no
+  // byte needs a check of its own.
+  if (std::strlen(source) > static_cast<std::size_t>(last - out)) return false;
   const char* p = source;
-  const char* run = p;  // the bytes not yet copied
+  char* o = out;
   for (;;) {
-    while (plain_bytes.plain[static_cast<unsigned char>(*p)]) ++p;
-    const char* word = p;
-    if (is_ident(*p)) {
-      while (is_ident(*++p)) {
-      }
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (plain_bytes.plain[c]) {
+      *o++ = static_cast<char>(c);
+      ++p;
+    } else if (is_ident(static_cast<char>(c))) {
+      const char* word = p;
+      do {
+        *o++ = *p++;
+      } while (is_ident(*p));
       const auto length = static_cast<std::size_t>(p - word);
-      if (!symbol_table.may_hold(word, std::min(length, LOOKUP_KEY_SIZE)))
-        continue;
-    } else if (*p == '"' || *p == '\'') {
-      if (const char* end = plain_literal_end(p)) {
-        p = end;
-        continue;
+      if (symbol_table.may_hold(word, std::min(length, LOOKUP_KEY_SIZE))) {
+        o -= length;
+        p = word;
+        break;
       }
-    }
-    const auto n = static_cast<std::size_t>(word - run);
-    if (n > static_cast<std::size_t>(last - out)) break;
-    std::memcpy(out, run, n);
-    out += n;
-    run = word;
-    if (*word == 0) {
-      *out = 0;
+    } else if (c == '"' || c == '\'') {
+      const char* end = plain_literal_end(p);
+      if (end == nullptr) break;
+      while (p < end) *o++ = *p++;
+    } else if (c == 0) {
+      *o = 0;
       return true;
+    } else if (c == static_cast<unsigned char>(ESCAPE_MARK) && p[1] == '\t') {
+      *o++ = '\t';
+      p += 2;
+    } else {
+      break;
     }
-    if (word != p || *p != ESCAPE_MARK || p[1] != '\t' || out == last) break;
-    *out++ = '\t';
-    p += 2;
-    run = p;
   }
-  source = run;
+  source = p;
+  out = o;
   return false;
 }
 
