@@ -112,8 +112,10 @@ inline unsigned char TextCursor::peek() {
     if (resume_at != nullptr) return b;  // argument bytes stand for themselves
     if (b == static_cast<unsigned char>(ESCAPE_MARK))
       return static_cast<unsigned char>(position[1]);
+    if (b == '\t' && macro == nullptr) return b;  // the reader left it bare
     // A reference beyond the parameters (a raw control byte of a body)
-    // produces nothing, like an unmarked control byte of the caller's text.
+    // produces nothing, like a bare control byte other than a tab of the
+    // caller's text.
     if (macro != nullptr && b <= macro->parameter_count) {
       const char* argument = macro->argument_slots[b - 1];
       if (argument[0] != 0) {
@@ -348,6 +350,7 @@ static inline const char* whole_word_end(const TextCursor& cursor) {
   // but its end leads back into the body. Elsewhere the end of the text ends
   // the word, while a mark, a reference or a skipped byte may go on with it.
   if (cursor.resume_at != nullptr ? b != 0 : b == 0) return p;
+  if (b == '\t' && cursor.macro == nullptr) return p;  // a bare tab
   return nullptr;
 }
 
@@ -427,6 +430,9 @@ static inline Macro* copy_plain_run(TextCursor& cursor, Output& output,
                plain_bytes.plain_pair[static_cast<unsigned char>(p[1])]) {
       output.emit(static_cast<unsigned char>(p[1]));
       p += 2;
+    } else if (b == '\t' && cursor.macro == nullptr) {
+      output.emit(b);
+      ++p;
     } else if (is_ident(static_cast<char>(b))) {
       cursor.position = p;
       const char* end = whole_word_end(cursor);
@@ -537,7 +543,7 @@ static inline const char* plain_literal_end(const char* p) {
 
 // Copies the start of the caller's text into dest as the full scan would
 // produce it, as far as it needs no decision: plain bytes, literals, words
-// that no macro may be named by, marked tabs (less their marks). Returns true
+// that no macro may be named by, tabs (less their marks). Returns true
 // when that is the whole line, terminated in dest; otherwise false, with
 // source and out moved to where the full scan goes on: a literal holding a
 // control byte, another control byte, a word that may name a macro; or at
@@ -571,6 +577,9 @@ static bool copy_plain_start(const char*& source, char*& out, char* last) {
     } else if (c == 0) {
       *o = 0;
       return true;
+    } else if (c == '\t') {
+      *o++ = '\t';
+      ++p;
     } else if (c == static_cast<unsigned char>(ESCAPE_MARK) && p[1] == '\t') {
       *o++ = '\t';
       p += 2;

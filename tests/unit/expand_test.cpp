@@ -212,6 +212,11 @@ TEST_F(ExpandTest, PlainLinesAgreeWithTheFullScan) {
       {"ab\x1F\tc", 5, "ab\tc", 0},
       {"ab\x1F\tcd", 5, "ab\tc", 1},
       {"abc\x1F\t", 4, "abc", 1},
+      // Tabs the reader left bare stand for themselves in the caller's text.
+      {"\tmov\tax\t; FO\tFOO\tFOO", 1024, "\tmov\tax\t; FO\t1\t1", 0},
+      {"BAR\t(\tx)\tBAR(\x1F\tz)", 1024, "[\tx]\t[\tz]", 0},
+      {"'FOO\t' FOO\t", 1024, "'FOO\t' 1\t", 0},
+      {"abc\t", 4, "abc", 1},
       // The full scan goes on where the copy stopped.
       {"\x1F\tx FOO\x1F\ty 'FOO' FOO", 1024, "\tx 1\ty 'FOO' 1", 0},
       {"ab FOO", 5, "ab 1", 0},
