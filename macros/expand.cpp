@@ -633,4 +633,7 @@ std::uint16_t expand_line(char* dest, std::uint16_t capacity,
   return 0;
 }
 
-void reset_expansion() { release_stack(); }
+void reset_expansion() {
+  release_stack();
+  arena_top = 0;  // every macro is idle: no text is in use
+}
