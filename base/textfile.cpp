@@ -180,10 +180,18 @@ void close_text_file(TextFile* file) {
     delete file;
 }
 
-bool text_file_is_descriptor(const TextFile* file, int fd) {
-  struct stat mine, theirs;
-  if (fstat(file->fd, &mine) != 0 || S_ISCHR(mine.st_mode) ||
-      fstat(fd, &theirs) != 0)
-    return false;
-  return mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
+bool descriptor_identity(int fd, FileIdentity& identity) {
+  struct stat info;
+  if (fstat(fd, &info) != 0) return false;
+  identity = {static_cast<std::uint64_t>(info.st_dev),
+              static_cast<std::uint64_t>(info.st_ino)};
+  return true;
+}
+
+bool text_file_has_identity(const TextFile* file,
+                            const FileIdentity& identity) {
+  struct stat mine;
+  if (fstat(file->fd, &mine) != 0 || S_ISCHR(mine.st_mode)) return false;
+  return static_cast<std::uint64_t>(mine.st_dev) == identity.device &&
+         static_cast<std::uint64_t>(mine.st_ino) == identity.inode;
 }

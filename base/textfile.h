@@ -5,6 +5,7 @@
 #define RIX_BASE_TEXTFILE_H
 
 #include <cstddef>
+#include <cstdint>
 
 // An open file with its read buffer; opaque to every other area.
 struct TextFile;
@@ -23,9 +24,15 @@ int text_file_error(const TextFile* file);
 // that stopped on its count has not met it, even when it looked past a CR.
 bool text_file_at_end(const TextFile* file);
 void close_text_file(TextFile* file);
-// True when the open file is the one open on descriptor fd (same device and
-// inode). A character device (a terminal, /dev/null) holds no text of the
-// run, so it is never the same.
-bool text_file_is_descriptor(const TextFile* file, int fd);
+// What a descriptor has open (device and inode), taken once so that many
+// files are compared with it at one fstat call each.
+struct FileIdentity {
+  std::uint64_t device, inode;
+};
+// Stores what fd has open; false when fstat fails.
+bool descriptor_identity(int fd, FileIdentity& identity);
+// True when the open file is the one with that identity. A character device
+// (a terminal, /dev/null) holds no text of the run, so it never is.
+bool text_file_has_identity(const TextFile* file, const FileIdentity& identity);
 
 #endif  // RIX_BASE_TEXTFILE_H

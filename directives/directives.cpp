@@ -109,6 +109,7 @@ static std::uint16_t enter_conditional(std::uint16_t t) {
       report(SEV_ERROR, "Unexpected EOF in conditional");
       return 1;
     }
+    if (raw_line_tabs_bare) continue;  // no directive
     const char* p = raw_line;
     skip_blanks(p);
     if (*p != '#') continue;
@@ -279,7 +280,7 @@ std::uint16_t next_logical_line(char* buffer, std::uint16_t size) {
       return 1;
     }
     const char* p = raw_line;
-    skip_blanks(p);
+    if (!raw_line_tabs_bare) skip_blanks(p);  // else neither empty nor '#'
     if (*p == 0) continue;
     if (*p == '#') {
       ++p;

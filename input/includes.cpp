@@ -72,6 +72,18 @@ static std::uint16_t search_include_path(const char* name) {
   }
 }
 
+// What the output has open, taken at the first include of the run: the
+// descriptor keeps its file for the whole run.
+static FileIdentity output_identity;
+static bool output_identity_known = false;
+
+static bool is_output(const TextFile* file) {
+  if (!output_identity_known)
+    output_identity_known =
+        descriptor_identity(fileno(output_file), output_identity);
+  return output_identity_known && text_file_has_identity(file, output_identity);
+}
+
 void open_include(const char* argument) {
   if (*argument != '"' && *argument != '<') {
     report(SEV_ERROR, "Bad file name format in include directive");
@@ -103,8 +115,7 @@ void open_include(const char* argument) {
   }
   TextFile* file = open_text_file(path.c_str());
   // Reading the output while it is written would grow it without end.
-  if (file != nullptr && output_file != nullptr &&
-      text_file_is_descriptor(file, fileno(output_file))) {
+  if (file != nullptr && output_file != nullptr && is_output(file)) {
     close_text_file(file);
     file = nullptr;
   }
@@ -149,4 +160,5 @@ void reset_includes() {
   path_buffer.clear();
   include_list.clear();
   include_count = 0;
+  output_identity_known = false;
 }

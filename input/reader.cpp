@@ -13,6 +13,7 @@
 char raw_line[RAW_LINE_SIZE];       // the current source line, marked
 TextFile* current_input = nullptr;  // the file being read
 std::uint16_t comment_depth = 0;    // open block comments, never reset
+bool raw_line_tabs_bare = false;    // the line's tabs are not marked
 
 std::uint16_t open_input_file(const char* name) {
   current_file_name = name;
@@ -110,8 +111,22 @@ static void mark_control_bytes() {
   }
 }
 
+// On a line that cannot be a directive, takes the tabs off the list of
+// bytes to mark.
+static void leave_tabs_bare() {
+  const char* p = raw_line;
+  while (*p == ' ') ++p;
+  if (*p == '#') return;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < control_count; ++i)
+    if (raw_line[control_at[i]] != '\t') control_at[kept++] = control_at[i];
+  raw_line_tabs_bare = kept != control_count;
+  control_count = kept;
+}
+
 std::uint16_t read_source_line() {
   raw_line[0] = 0;
+  raw_line_tabs_bare = false;
   if (text_file_at_end(current_input)) {
     if (comment_depth != 0) report(SEV_WARNING, "Unexpected EOF in comment");
     return 1;
@@ -124,7 +139,10 @@ std::uint16_t read_source_line() {
   }
   if (result == 1 && text_file_error(current_input) == 0 && comment_depth > 0)
     report(SEV_WARNING, "Unexpected EOF in comment");
-  if (found & SCAN_CONTROL) mark_control_bytes();
+  if (found & SCAN_CONTROL) {
+    leave_tabs_bare();
+    mark_control_bytes();
+  }
   return result;
 }
 
@@ -134,4 +152,5 @@ void reset_reader() {
   current_line = 0;
   comment_depth = 0;
   raw_line[0] = 0;
+  raw_line_tabs_bare = false;
 }

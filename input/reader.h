@@ -23,13 +23,19 @@ constexpr std::size_t LINE_READ_SIZE = 1024;
 extern char raw_line[RAW_LINE_SIZE];  // the current source line, marked
 extern TextFile* current_input;       // the file being read, or null
 extern std::uint16_t comment_depth;   // open block comments, whole run
+// True when the tabs of raw_line were left bare: it holds a tab, and its
+// first byte after spaces is no '#'. Marked, such a line would be neither a
+// directive nor empty (a marked tab is no blank), and expansion takes a bare
+// tab of the caller's text for itself, so the marks would change nothing.
+extern bool raw_line_tabs_bare;
 
 // Makes the named file the file being read, from line 0. Returns 0, or 1
 // after reporting "Unable to open input file %s".
 std::uint16_t open_input_file(const char* name);
 
 // Reads the next source line into raw_line: physical lines joined at a
-// trailing backslash, comments removed, control bytes marked. Returns 0 with
+// trailing backslash, comments removed, control bytes marked (tabs only on
+// lines that may be directives). Returns 0 with
 // a line, 1 at the end of the file being read.
 std::uint16_t read_source_line();
 

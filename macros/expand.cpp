@@ -84,6 +84,20 @@ static std::vector<TextCursor> expansion_stack;
 // Collects one argument; it keeps its size from call to call.
 static char* argument_buffer;
 static std::size_t argument_capacity;
+// The argument texts of the calls being expanded, as a stack: calls end in
+// the reverse order of their start, so the texts of the one that ends are
+// on top. A text that does not fit is allocated on its own.
+constexpr std::size_t ARGUMENT_ARENA_SIZE = 16384;
+static char argument_arena[ARGUMENT_ARENA_SIZE];
+static std::size_t arena_top;  // bytes of the arena in use
+
+// The offset of text in the arena, or ARGUMENT_ARENA_SIZE for a text of its
+// own (or the empty one).
+static inline std::size_t arena_offset(const char* text) {
+  const auto at = reinterpret_cast<std::uintptr_t>(text);
+  const auto base = reinterpret_cast<std::uintptr_t>(argument_arena);
+  return at - base < ARGUMENT_ARENA_SIZE ? at - base : ARGUMENT_ARENA_SIZE;
+}
 
 inline unsigned char TextCursor::peek() {
   for (;;) {
@@ -98,8 +112,10 @@ inline unsigned char TextCursor::peek() {
     if (resume_at != nullptr) return b;  // argument bytes stand for themselves
     if (b == static_cast<unsigned char>(ESCAPE_MARK))
       return static_cast<unsigned char>(position[1]);
+    if (b == '\t' && macro == nullptr) return b;  // the reader left it bare
     // A reference beyond the parameters (a raw control byte of a body)
-    // produces nothing, like an unmarked control byte of the caller's text.
+    // produces nothing, like a bare control byte other than a tab of the
+    // caller's text.
     if (macro != nullptr && b <= macro->parameter_count) {
       const char* argument = macro->argument_slots[b - 1];
       if (argument[0] != 0) {
@@ -138,7 +154,11 @@ static void release_macro(Macro* macro) {
       macro->parameter_count > 1 ? macro->parameter_count : 1;
   for (std::int16_t i = 0; i < slots; ++i) {
     const char* text = macro->argument_slots[i];
-    if (text != nullptr && text != empty_text)
+    const std::size_t offset = arena_offset(text);
+    if (offset < arena_top)
+      arena_top = offset;
+    else if (offset == ARGUMENT_ARENA_SIZE && text != nullptr &&
+             text != empty_text)
       std::free(const_cast<char*>(text));
     macro->argument_slots[i] = nullptr;
   }
@@ -236,7 +256,13 @@ static void collect_arguments(TextCursor& cursor, Macro* macro) {
     if (i < count) {
       const char* text = empty_text;
       if (length > 0) {
-        char* copy = check_alloc(static_cast<char*>(std::malloc(length + 1)));
+        char* copy;
+        if (length < ARGUMENT_ARENA_SIZE - arena_top) {
+          copy = argument_arena + arena_top;
+          arena_top += length + 1;
+        } else {
+          copy = check_alloc(static_cast<char*>(std::malloc(length + 1)));
+        }
         std::memcpy(copy, argument_buffer, length);
         copy[length] = 0;
         text = copy;
@@ -256,6 +282,7 @@ static void collect_arguments(TextCursor& cursor, Macro* macro) {
 // The macro named by a key of at most LOOKUP_KEY_SIZE characters when it is
 // idle, or null.
 static inline Macro* idle_macro(const char* key, std::size_t length) {
+  if (!symbol_table.may_hold(key, length)) return nullptr;
   Macro* macro = static_cast<Macro*>(symbol_table.find_node(key, length));
   if (macro == nullptr || macro->argument_slots[0] != nullptr) return nullptr;
   return macro;
@@ -323,6 +350,7 @@ static inline const char* whole_word_end(const TextCursor& cursor) {
   // but its end leads back into the body. Elsewhere the end of the text ends
   // the word, while a mark, a reference or a skipped byte may go on with it.
   if (cursor.resume_at != nullptr ? b != 0 : b == 0) return p;
+  if (b == '\t' && cursor.macro == nullptr) return p;  // a bare tab
   return nullptr;
 }
 
@@ -402,6 +430,9 @@ static inline Macro* copy_plain_run(TextCursor& cursor, Output& output,
                plain_bytes.plain_pair[static_cast<unsigned char>(p[1])]) {
       output.emit(static_cast<unsigned char>(p[1]));
       p += 2;
+    } else if (b == '\t' && cursor.macro == nullptr) {
+      output.emit(b);
+      ++p;
     } else if (is_ident(static_cast<char>(b))) {
       cursor.position = p;
       const char* end = whole_word_end(cursor);
@@ -496,16 +527,86 @@ static char* expand_text(const char* text, Output output) {
   }
 }
 
+// The end of the quoted literal at p when it holds no control byte, so that
+// it is copied as it lies; else null. An open literal runs to the end.
+static inline const char* plain_literal_end(const char* p) {
+  const unsigned char quote = static_cast<unsigned char>(*p);
+  unsigned char before = quote;
+  for (++p;; ++p) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c == 0) return p;
+    if (c < 0x20) return nullptr;
+    if (c == quote && before != '\\') return p + 1;
+    before = c;
+  }
+}
+
+// Copies the start of the caller's text into dest as the full scan would
+// produce it, as far as it needs no decision: plain bytes, literals, words
+// that no macro may be named by, tabs (less their marks). Returns true
+// when that is the whole line, terminated in dest; otherwise false, with
+// source and out moved to where the full scan goes on: a literal holding a
+// control byte, another control byte, a word that may name a macro; or at
+// the start when the text is longer than the room.
+static bool copy_plain_start(const char*& source, char*& out, char* last) {
+  // The copy is never longer than the text: with room for all of it, no
+  // byte needs a check of its own.
+  if (std::strlen(source) > static_cast<std::size_t>(last - out)) return false;
+  const char* p = source;
+  char* o = out;
+  for (;;) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (plain_bytes.plain[c]) {
+      *o++ = static_cast<char>(c);
+      ++p;
+    } else if (is_ident(static_cast<char>(c))) {
+      const char* word = p;
+      do {
+        *o++ = *p++;
+      } while (is_ident(*p));
+      const auto length = static_cast<std::size_t>(p - word);
+      if (symbol_table.may_hold(word, std::min(length, LOOKUP_KEY_SIZE))) {
+        o -= length;
+        p = word;
+        break;
+      }
+    } else if (c == '"' || c == '\'') {
+      const char* end = plain_literal_end(p);
+      if (end == nullptr) break;
+      while (p < end) *o++ = *p++;
+    } else if (c == 0) {
+      *o = 0;
+      return true;
+    } else if (c == '\t') {
+      *o++ = '\t';
+      ++p;
+    } else if (c == static_cast<unsigned char>(ESCAPE_MARK) && p[1] == '\t') {
+      *o++ = '\t';
+      p += 2;
+    } else {
+      break;
+    }
+  }
+  source = p;
+  out = o;
+  return false;
+}
+
 std::uint16_t expand_line(char* dest, std::uint16_t capacity,
                           const char* source, std::uint16_t in_condition) {
   if (capacity == 0) return 1;  // not even room for the terminator
+  char* out = dest;
+  // In a condition, "defined" is a word that takes the full scan.
+  if (in_condition == 0 && copy_plain_start(source, out, dest + capacity - 1))
+    return 0;
   expansion_in_condition = in_condition != 0;
   line_work = 0;
-  output_before_call = dest;
+  output_before_call = out;
   char* end;
   try {
-    end = expand_text(source,
-                      Output{dest, static_cast<std::uint16_t>(capacity - 1)});
+    end = expand_text(
+        source,
+        Output{out, static_cast<std::uint16_t>(capacity - 1 - (out - dest))});
   } catch (const ExpansionFull&) {
     dest[capacity - 1] = 0;  // the output is full exactly when it aborts
     release_stack();
@@ -521,14 +622,18 @@ std::uint16_t expand_line(char* dest, std::uint16_t capacity,
     throw;
   }
   // A 0x1F byte of the output can only be a 0x1F character of the source.
+  // What the plain start copied holds none.
   *end = 0;
-  char* out = static_cast<char*>(
-      std::memchr(dest, ESCAPE_MARK, static_cast<std::size_t>(end - dest)));
-  if (out == nullptr) return 0;
-  for (const char* p = out; p < end; ++p)
-    if (*p != ESCAPE_MARK) *out++ = *p;
-  *out = 0;
+  char* kept = static_cast<char*>(
+      std::memchr(out, ESCAPE_MARK, static_cast<std::size_t>(end - out)));
+  if (kept == nullptr) return 0;
+  for (const char* p = kept; p < end; ++p)
+    if (*p != ESCAPE_MARK) *kept++ = *p;
+  *kept = 0;
   return 0;
 }
 
-void reset_expansion() { release_stack(); }
+void reset_expansion() {
+  release_stack();
+  arena_top = 0;  // every macro is idle: no text is in use
+}

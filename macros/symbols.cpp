@@ -125,8 +125,10 @@ void SymbolTree::add_holder(SymbolNode* node, SymbolNode** link) {
     for (const Holder& entry : old)
       if (entry.node != nullptr) place_holder(entry);
   }
-  place_holder(
-      Holder{node, link, hash_name(node->name, std::strlen(node->name))});
+  const std::size_t length = std::strlen(node->name);
+  place_holder(Holder{node, link, hash_name(node->name, length)});
+  const std::size_t bit = name_filter_bit(node->name, length);
+  name_filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
   ++holder_count;
 }
 
@@ -162,7 +164,7 @@ void SymbolTree::remove_holder(SymbolNode* node) {
 }
 
 SymbolNode* SymbolTree::find_node(const char* key, std::size_t length) const {
-  if (holder_count == 0) return nullptr;
+  if (holder_count == 0 || !may_hold(key, length)) return nullptr;
   std::size_t i = find_holder(key, length, hash_name(key, length));
   return i == NO_HOLDER ? nullptr : holders[i].node;
 }
@@ -194,6 +196,7 @@ void SymbolTree::clear() {
   holders.clear();
   tags.clear();
   holder_count = 0;
+  std::memset(name_filter, 0, sizeof name_filter);
   if (root != nullptr) clear_link(&root);
 }
 

@@ -36,6 +36,15 @@ class SymbolTree {
   // The node that find_slot's link holds, or null; by hashing, for the
   // lookup of every word that expansion meets.
   SymbolNode* find_node(const char* key, std::size_t length) const;
+  // False when no name of the tree has the key's length, first and last
+  // byte: most words that name nothing are settled by one bit, before any
+  // hashing. A bit is never cleared while the tree lives, so it may say
+  // true for a name since removed; a chosen name set can only make it say
+  // true more often, which costs a lookup, never a longer chain.
+  bool may_hold(const char* key, std::size_t length) const {
+    const std::size_t bit = name_filter_bit(key, length);
+    return (name_filter[bit / 64] >> (bit % 64) & 1) != 0;
+  }
   // Destroys every node, children before their parent; the tree is empty.
   void clear();
 
@@ -44,6 +53,13 @@ class SymbolTree {
  private:
   friend class SymbolNode;
   void clear_link(SymbolNode** link);
+  static std::size_t name_filter_bit(const char* key, std::size_t length) {
+    if (length == 0) return 0;
+    const auto first = static_cast<unsigned char>(key[0]);
+    const auto last = static_cast<unsigned char>(key[length - 1]);
+    return ((std::size_t{first} << 8 | last) ^ (length << 11)) & 0xFFFF;
+  }
+  std::uint64_t name_filter[0x10000 / 64] = {};
   // Two indexes kept in step with every change of a link make lookups and
   // insertions cost the same whatever the tree's shape; the tree itself
   // stays exactly as its operations make it. holders maps each linked name

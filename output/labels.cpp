@@ -238,6 +238,14 @@ void rename_local_labels(char* line, const LinePosition& at) {
     if (folded <= 0xDF && (char_class[folded + 0x20] & CC_LOWER))
       first_lower = static_cast<char>(folded + 0x20);
   }
+  // Without a backslash or a byte where a prefix may begin, the scan would
+  // find nothing to do: the line goes to the writer as it lies.
+  if (std::memchr(line, '\\', length) == nullptr &&
+      (first_upper == 0 || std::memchr(line, first_upper, length) == nullptr) &&
+      (first_lower == 0 || std::memchr(line, first_lower, length) == nullptr)) {
+    if (length > 0) write_output_line(line, at);
+    return;
+  }
   std::string label;  // formatted when the line first needs it
   bool formatted = false;
   static std::string piece;  // the current piece, renamed

@@ -165,6 +165,11 @@ void write_output_line(char* text, const LinePosition& at) {
   // -g -g names the text from its very first byte up to the first label
   // colon, so the blanks that mark mode skipped are part of the name.
   const char* label_end = nullptr;
+  if (label_mode == 0 && mark_mode == 0) {
+    std::fwrite(start, 1, std::strlen(start), output_file);
+    putc('\n', output_file);
+    return;
+  }
   if (label_mode == 1) {
     write_doubled_colons(start);
   } else {

@@ -167,6 +167,73 @@ TEST_F(ExpandTest, DefinedInCondition) {
   }
 }
 
+// Lines that nearly qualify for the whole-line copy must expand as the
+// full scan does: words sharing a name's first byte, last byte or length,
+// marked tabs, other control bytes, high bytes, literals, full buffers.
+TEST_F(ExpandTest, PlainLinesAgreeWithTheFullScan) {
+  struct Row {
+    std::string source;
+    std::uint16_t capacity;
+    std::string expected;
+    std::uint16_t status;
+  };
+  const std::string key32 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
+  define_all("FOO 1\nBAR(x) [x]\nGONE 2\n" + key32 + " k");
+  delete symbol_table.find_node("GONE", 4);  // its filter bit stays
+  const Row rows[] = {
+      {"\x1F\tmov\x1F\tax, 1\x1F\t\x1F\t; FO FOOO FxO OOF", 1024,
+       "\tmov\tax, 1\t\t; FO FOOO FxO OOF", 0},
+      {"\x1F\tFOO\x1F\t", 1024, "\t1\t", 0},
+      {"x FOO;", 1024, "x 1;", 0},
+      {"FOO", 1024, "1", 0},
+      {"GONE GONEs", 1024, "GONE GONEs", 0},
+      {"BAR BAR(2)", 1024, "BAR [2]", 0},
+      {"'FOO' \"FOO\" FOO", 1024, "'FOO' \"FOO\" 1", 0},
+      {"'a\x1F\tb' c", 1024, "'a\tb' c", 0},
+      {"'FOO\\' FOO' FOO \"FOO", 1024, "'FOO\\' FOO' 1 \"FOO", 0},
+      {"a\x1F\x02"
+       "b",
+       1024,
+       "a\x02"
+       "b",
+       0},
+      {"a\x1F\x1F\x1F\x1F"
+       "b",
+       1024, "ab", 0},
+      {"x\x80"
+       "FOO \x80 FOO\xC0",
+       1024,
+       "x\x80"
+       "FOO \x80 1\xC0",
+       0},
+      {key32 + "9 " + key32.substr(1), 1024, "k " + key32.substr(1), 0},
+      {"abcd", 5, "abcd", 0},
+      {"abcde", 5, "abcd", 1},
+      {"ab\x1F\tc", 5, "ab\tc", 0},
+      {"ab\x1F\tcd", 5, "ab\tc", 1},
+      {"abc\x1F\t", 4, "abc", 1},
+      // Tabs the reader left bare stand for themselves in the caller's text.
+      {"\tmov\tax\t; FO\tFOO\tFOO", 1024, "\tmov\tax\t; FO\t1\t1", 0},
+      {"BAR\t(\tx)\tBAR(\x1F\tz)", 1024, "[\tx]\t[\tz]", 0},
+      {"'FOO\t' FOO\t", 1024, "'FOO\t' 1\t", 0},
+      {"abc\t", 4, "abc", 1},
+      // The full scan goes on where the copy stopped.
+      {"\x1F\tx FOO\x1F\ty 'FOO' FOO", 1024, "\tx 1\ty 'FOO' 1", 0},
+      {"ab FOO", 5, "ab 1", 0},
+      {"abc FOO", 5, "abc ", 1},
+      {"a\x1F\tb FOO", 5, "a\tb ", 1},
+      // A marked 0x1F takes room until the marks go.
+      {"a\x1F\tb FOO\x1F\x1F", 6, "a\tb 1", 1},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.source);
+    const Expansion e = expand(r.source, r.capacity);
+    EXPECT_EQ(r.expected, e.text);
+    EXPECT_EQ(r.status, e.status);
+    EXPECT_EQ(r.status ? TOO_LONG : "", e.diagnostics);
+  }
+}
+
 TEST_F(ExpandTest, FullBuffer) {
   struct Row {
     std::uint16_t capacity;
@@ -223,6 +290,18 @@ TEST_F(ExpandTest, LongChains) {
   EXPECT_EQ(std::string(1023, '.'), e.text);
   EXPECT_EQ(1, e.status);
   EXPECT_EQ(".", expand("C99999").text);
+}
+
+// Argument texts of nested calls fill a shared space and spill over into
+// texts of their own; both kinds end with their call, in any mix.
+TEST_F(ExpandTest, ArgumentsPastTheSharedSpace) {
+  define_all("M(x,y) [x|y]\nO(y,z) M(y,z)M(z,y)");
+  const std::string a(9000, 'a'), b(7000, 'b');
+  for (int round = 0; round < 2; ++round) {
+    const Expansion e = expand("O(" + a + "," + b + ") O(c,d)", 40000);
+    EXPECT_EQ("[" + a + "|" + b + "][" + b + "|" + a + "] [c|d][d|c]", e.text);
+    EXPECT_EQ("", e.diagnostics);
+  }
 }
 
 TEST_F(ExpandTest, LongArguments) {

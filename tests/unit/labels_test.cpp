@@ -120,6 +120,11 @@ TEST_F(LabelsTest, Renaming) {
       {"local L_ L%d_", {"L_x: nop", "l_x", "@@1"}, "L1_x: nop\nL1_x\n@@1\n"},
       {"local L_ L%d_", {"l_", "L_x"}, "L2_x\n"},  // scope line, any case
       {"local", {"@"}, "@\n"},
+      // Lines with and without the prefix's first byte, in either case.
+      {"local L_ L%d_",
+       {"nop ax", "mov al,l_1", "ML_2", "ld"},
+       "nop ax\nmov al,L1_1\nML_2\nld\n"},
+      {"local", {"nop", "db 1 ; @@1", "'@@1'"}, "nop\ndb 1 ; @@1\n'@@1'\n"},
       {"local", {"nop\\@@1"}, "nop\n@@1\n"},
       {"local", {"@@1\\ @@2"}, "??1?1\n ??1?2\n"},
   };

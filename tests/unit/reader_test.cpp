@@ -172,19 +172,40 @@ TEST_F(ReaderTest, CrAtTheEndOfOneRead) {
   EXPECT_EQ((Rows{"1:ab", "2:cd"}), got);
 }
 
+// Every control byte is marked, but tabs only where the line may be a
+// directive: its first byte after spaces is '#'.
 TEST_F(ReaderTest, ControlBytesAreMarked) {
-  open_input_file(write_file(std::string("a\tb\x1F\x7F\xE9\x01\n")).c_str());
-  ASSERT_EQ(0, read_source_line());
-  EXPECT_EQ(std::string("a\x1F\tb\x1F\x1F\x7F\xE9\x1F\x01"), raw_line);
+  struct Row {
+    std::string bytes, marked;
+    bool tabs_bare;
+  };
+  const Row rows[] = {
+      {"a\tb\x1F\x7F\xE9\x01\n", "a\tb\x1F\x1F\x7F\xE9\x1F\x01", true},
+      {"  #x\ty\x01\n", "  #x\x1F\ty\x1F\x01", false},
+      {"#\t\n", "#\x1F\t", false},
+      {"\t#define X\n", "\t#define X", true},
+      {"  \t\n", "  \t", true},
+      {"a\x01\n", "a\x1F\x01", false},
+      {"ab\n", "ab", false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.marked);
+    open_input_file(write_file(r.bytes).c_str());
+    ASSERT_EQ(0, read_source_line());
+    EXPECT_EQ(r.marked, raw_line);
+    EXPECT_EQ(r.tabs_bare, raw_line_tabs_bare);
+    close_text_file(current_input);
+    current_input = nullptr;
+  }
 }
 
 TEST_F(ReaderTest, LongLinesComeInPieces) {
-  // 1023 marked tabs fill raw_line to 2046 bytes and leave the line end for
+  // 1023 marked bytes fill raw_line to 2046 bytes and leave the line end for
   // the next read, an empty line; the rest of a 5000-byte physical line
   // arrives as further lines, each counted.
-  open_input_file(
-      write_file(std::string(1023, '\t') + "\n" + std::string(5000, 'x') + "\n")
-          .c_str());
+  open_input_file(write_file(std::string(1023, '\x01') + "\n" +
+                             std::string(5000, 'x') + "\n")
+                      .c_str());
   ASSERT_EQ(0, read_source_line());
   EXPECT_EQ(2046u, std::string(raw_line).size());
   std::vector<std::size_t> sizes;
