@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 
@@ -73,6 +74,13 @@ static bool is_kept_file(const std::string& path,
   return false;
 }
 
+// The temporary while it exists, for a stop signal to remove.
+static std::atomic<const char*> temporary_name{nullptr};
+
+void remove_depfile_temporary() {
+  if (const char* name = temporary_name) unlink(name);
+}
+
 void write_depfile(const std::string& path, const std::string& text,
                    const std::vector<std::string>& keep) {
   if (is_kept_file(path, keep))
@@ -80,13 +88,16 @@ void write_depfile(const std::string& path, const std::string& text,
   std::string temp = path + ".XXXXXX";
   const int fd = ::mkstemp(&temp[0]);
   if (fd < 0) report(SEV_FATAL, "Can't create file %s", path.c_str());
+  temporary_name = temp.c_str();
   // mkstemp makes the file private; a dependency file is as readable as any
   // other file the user creates.
   const mode_t mask = ::umask(0);
   ::umask(mask);
   bool sound = ::fchmod(fd, 0666 & ~mask) == 0 && write_all(fd, text);
   if (::close(fd) != 0) sound = false;
-  if (sound && std::rename(temp.c_str(), path.c_str()) == 0) return;
-  std::remove(temp.c_str());
+  const bool renamed = sound && std::rename(temp.c_str(), path.c_str()) == 0;
+  if (!renamed) std::remove(temp.c_str());
+  temporary_name = nullptr;
+  if (renamed) return;
   report(SEV_FATAL, "Can't write file %s", path.c_str());
 }

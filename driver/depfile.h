@@ -23,6 +23,10 @@ std::string depfile_text(const std::vector<std::string>& targets,
 // leaves no temporary behind and an old file as it was. A path that is one
 // of the files in keep (the run's input, output and includes) is refused
 // with "Can't create file %s", so a slip never replaces a source.
+// Removes the temporary that write_depfile is filling, if any; for a stop
+// signal, so only async-signal-safe calls.
+void remove_depfile_temporary();
+
 void write_depfile(const std::string& path, const std::string& text,
                    const std::vector<std::string>& keep);
 

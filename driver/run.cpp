@@ -553,6 +553,7 @@ int run(int argc, char** argv) {
 static void stop_run(int signal_number) {
   stop_conversion(signal_number);
   if (const char* name = unfinished_output) unlink(name);
+  remove_depfile_temporary();
   signal(signal_number, SIG_DFL);
   sigset_t own;
   sigemptyset(&own);
