@@ -187,6 +187,13 @@ TEST_F(ReaderTest, ControlBytesAreMarked) {
       {"  \t\n", "  \t", true},
       {"a\x01\n", "a\x1F\x01", false},
       {"ab\n", "ab", false},
+      // Comment marks that go may bare a '#', or leave no tab behind.
+      {"/**/#\tx\n", "#\x1F\tx", false},
+      {"*/#\tx\n", "#\x1F\tx", false},
+      {"x/*\t*/y\n", "xy", false},
+      {"x\t// \t\n", "x\t", true},
+      {"x /*\t*/\t\x02\n", "x \t\x1F\x02", true},
+      {"db '\t'\n", "db '\t'", true},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.marked);
