@@ -31,11 +31,13 @@ std::size_t scalar_find_line_stop(const char* bytes, std::size_t size,
 // The scalar twin, from offset start on; the vector twins end with it.
 std::size_t classify_from(const char* text, std::size_t start,
                           std::uint16_t* control_at, std::size_t& control_count,
-                          std::uint8_t& found) {
+                          std::uint8_t& found, bool tabs_bare) {
   std::size_t i = start;
   for (; text[i] != 0; ++i) {
     const unsigned char byte = static_cast<unsigned char>(text[i]);
-    if (is_control(byte)) {
+    if (tabs_bare && byte == '\t') {
+      found |= SCAN_BARE_TAB;
+    } else if (is_control(byte)) {
       found |= SCAN_CONTROL;
       control_at[control_count++] = static_cast<std::uint16_t>(i);
     } else if (is_comment_or_quote(text[i])) {
@@ -48,9 +50,9 @@ std::size_t classify_from(const char* text, std::size_t start,
 std::size_t scalar_classify_line(const char* text, std::size_t,
                                  std::uint16_t* control_at,
                                  std::size_t& control_count,
-                                 std::uint8_t& found) {
+                                 std::uint8_t& found, bool tabs_bare) {
   control_count = 0;
-  return classify_from(text, 0, control_at, control_count, found);
+  return classify_from(text, 0, control_at, control_count, found, tabs_bare);
 }
 
 const ScanTwin scalar_twin = {"scalar", scalar_find_line_stop,
@@ -62,9 +64,10 @@ const ScanTwin scalar_twin = {"scalar", scalar_find_line_stop,
 // Returns true when the block holds the terminator, at base + the offset
 // stored in length.
 bool take_block(std::uint32_t nul, std::uint32_t control,
-                std::uint32_t comment_or_quote, std::size_t base,
-                std::uint16_t* control_at, std::size_t& control_count,
-                std::uint8_t& found, std::size_t& length) {
+                std::uint32_t comment_or_quote, std::uint32_t bare_tab,
+                std::size_t base, std::uint16_t* control_at,
+                std::size_t& control_count, std::uint8_t& found,
+                std::size_t& length) {
   std::uint32_t before = ~std::uint32_t{0};
   if (nul != 0) {
     const unsigned at = static_cast<unsigned>(__builtin_ctz(nul));
@@ -73,6 +76,7 @@ bool take_block(std::uint32_t nul, std::uint32_t control,
   }
   control &= before;
   if ((comment_or_quote & before) != 0) found |= SCAN_COMMENT_OR_QUOTE;
+  if ((bare_tab & before) != 0) found |= SCAN_BARE_TAB;
   if (control != 0) found |= SCAN_CONTROL;
   while (control != 0) {
     control_at[control_count++] =
@@ -115,10 +119,12 @@ std::size_t sse2_find_line_stop(const char* bytes, std::size_t size,
 
 std::size_t sse2_classify_line(const char* text, std::size_t size,
                                std::uint16_t* control_at,
-                               std::size_t& control_count,
-                               std::uint8_t& found) {
+                               std::size_t& control_count, std::uint8_t& found,
+                               bool tabs_bare) {
   control_count = 0;
   const __m128i zero = _mm_setzero_si128();
+  // Tabs compare with 0 when they are controls like the others.
+  const __m128i tab = _mm_set1_epi8(tabs_bare ? '\t' : 0);
   const __m128i last_control = _mm_set1_epi8(0x1F);
   const __m128i slash = _mm_set1_epi8('/');
   const __m128i quote = _mm_set1_epi8('"');
@@ -128,8 +134,10 @@ std::size_t sse2_classify_line(const char* text, std::size_t size,
     const __m128i v =
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
     const __m128i nul = _mm_cmpeq_epi8(v, zero);
-    // Unsigned v <= 0x1F, the NUL set aside.
-    const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(v, last_control), v);
+    const __m128i bare_tab = _mm_andnot_si128(nul, _mm_cmpeq_epi8(v, tab));
+    // Unsigned v <= 0x1F, the NUL and bare tabs set aside.
+    const __m128i low = _mm_andnot_si128(
+        bare_tab, _mm_cmpeq_epi8(_mm_min_epu8(v, last_control), v));
     const __m128i marks = _mm_or_si128(
         _mm_cmpeq_epi8(v, slash),
         _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, apostrophe)));
@@ -137,11 +145,12 @@ std::size_t sse2_classify_line(const char* text, std::size_t size,
     if (take_block(static_cast<std::uint32_t>(_mm_movemask_epi8(nul)),
                    static_cast<std::uint32_t>(
                        _mm_movemask_epi8(_mm_andnot_si128(nul, low))),
-                   static_cast<std::uint32_t>(_mm_movemask_epi8(marks)), i,
+                   static_cast<std::uint32_t>(_mm_movemask_epi8(marks)),
+                   static_cast<std::uint32_t>(_mm_movemask_epi8(bare_tab)), i,
                    control_at, control_count, found, length))
       return length;
   }
-  return classify_from(text, i, control_at, control_count, found);
+  return classify_from(text, i, control_at, control_count, found, tabs_bare);
 }
 
 const ScanTwin sse2_twin = {"sse2", sse2_find_line_stop, sse2_classify_line};
@@ -169,9 +178,10 @@ __attribute__((target("avx2"))) std::size_t avx2_find_line_stop(
 
 __attribute__((target("avx2"))) std::size_t avx2_classify_line(
     const char* text, std::size_t size, std::uint16_t* control_at,
-    std::size_t& control_count, std::uint8_t& found) {
+    std::size_t& control_count, std::uint8_t& found, bool tabs_bare) {
   control_count = 0;
   const __m256i zero = _mm256_setzero_si256();
+  const __m256i tab = _mm256_set1_epi8(tabs_bare ? '\t' : 0);
   const __m256i last_control = _mm256_set1_epi8(0x1F);
   const __m256i slash = _mm256_set1_epi8('/');
   const __m256i quote = _mm256_set1_epi8('"');
@@ -181,7 +191,10 @@ __attribute__((target("avx2"))) std::size_t avx2_classify_line(
     const __m256i v =
         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i));
     const __m256i nul = _mm256_cmpeq_epi8(v, zero);
-    const __m256i low = _mm256_cmpeq_epi8(_mm256_min_epu8(v, last_control), v);
+    const __m256i bare_tab =
+        _mm256_andnot_si256(nul, _mm256_cmpeq_epi8(v, tab));
+    const __m256i low = _mm256_andnot_si256(
+        bare_tab, _mm256_cmpeq_epi8(_mm256_min_epu8(v, last_control), v));
     const __m256i marks =
         _mm256_or_si256(_mm256_cmpeq_epi8(v, slash),
                         _mm256_or_si256(_mm256_cmpeq_epi8(v, quote),
@@ -190,11 +203,12 @@ __attribute__((target("avx2"))) std::size_t avx2_classify_line(
     if (take_block(static_cast<std::uint32_t>(_mm256_movemask_epi8(nul)),
                    static_cast<std::uint32_t>(
                        _mm256_movemask_epi8(_mm256_andnot_si256(nul, low))),
-                   static_cast<std::uint32_t>(_mm256_movemask_epi8(marks)), i,
-                   control_at, control_count, found, length))
+                   static_cast<std::uint32_t>(_mm256_movemask_epi8(marks)),
+                   static_cast<std::uint32_t>(_mm256_movemask_epi8(bare_tab)),
+                   i, control_at, control_count, found, length))
       return length;
   }
-  return classify_from(text, i, control_at, control_count, found);
+  return classify_from(text, i, control_at, control_count, found, tabs_bare);
 }
 
 const ScanTwin avx2_twin = {"avx2", avx2_find_line_stop, avx2_classify_line};

@@ -12,6 +12,7 @@
 enum : std::uint8_t {
   SCAN_COMMENT_OR_QUOTE = 1,  // '/', '"' or '\'': comments and literals
   SCAN_CONTROL = 2,           // a byte 0x01..0x1F
+  SCAN_BARE_TAB = 4,          // a tab, when tabs are left bare
 };
 
 struct ScanTwin {
@@ -23,9 +24,11 @@ struct ScanTwin {
   // bytes; all size bytes may be read. Stores the offset of each control
   // byte in control_at (room for size entries) and their number in
   // control_count, ORs the classes found into found; returns the length.
+  // With tabs_bare a tab is no control byte: it only sets SCAN_BARE_TAB.
   std::size_t (*classify_line)(const char* text, std::size_t size,
                                std::uint16_t* control_at,
-                               std::size_t& control_count, std::uint8_t& found);
+                               std::size_t& control_count, std::uint8_t& found,
+                               bool tabs_bare);
 };
 
 // The twin in use: the widest one that this CPU runs.

@@ -27,6 +27,12 @@ struct TextFile {
   // The last read stopped on its count: whatever it saw past that, the end
   // is met only by the next read.
   bool stopped_on_count = false;
+  // A regular file's size from the fstat made to tell it from the output,
+  // or -1: once a short read has brought that many bytes, the next read
+  // could only meet the end, and is not made.
+  off_t known_size = -1;
+  off_t bytes_read = 0;     // all the reads brought
+  bool short_read = false;  // the last read brought less than it asked for
   char buffer[TEXT_BUFFER_SIZE];
 };
 
@@ -46,16 +52,30 @@ static TextFile* take_spare_file() {
   file->error = 0;
   file->nul = false;
   file->stopped_on_count = false;
+  file->known_size = -1;
+  file->bytes_read = 0;
+  file->short_read = false;
   return file;
 }
 
 // Reads into the buffer at offset keep, retrying an interrupted call.
 static ssize_t read_some(TextFile* file, std::size_t keep) {
   for (;;) {
-    ssize_t got =
-        ::read(file->fd, file->buffer + keep, TEXT_BUFFER_SIZE - keep);
+    const std::size_t want = TEXT_BUFFER_SIZE - keep;
+    ssize_t got = ::read(file->fd, file->buffer + keep, want);
+    if (got >= 0) {
+      file->bytes_read += got;
+      file->short_read = static_cast<std::size_t>(got) < want;
+    }
     if (got >= 0 || errno != EINTR) return got;
   }
+}
+
+// True when the reads have brought the whole of a regular file as fstat
+// sized it. A pipe, a device or a file of /proc (sized 0) never is.
+static bool read_whole_file(const TextFile* file) {
+  return file->known_size > 0 && file->short_read &&
+         file->bytes_read >= file->known_size;
 }
 
 // A directory opens on POSIX but is no text file. On Linux the first read
@@ -97,7 +117,9 @@ static bool fill_buffer(TextFile* file) {
   std::memmove(file->buffer, file->buffer + file->start, keep);
   file->start = 0;
   file->end = keep;
-  ssize_t got = read_some(file, keep);
+  // The read that would meet the end is answered without the system call:
+  // the file ends here just as if it had returned 0.
+  ssize_t got = read_whole_file(file) ? 0 : read_some(file, keep);
   if (got > 0) {
     file->end += static_cast<std::size_t>(got);
     return true;
@@ -188,10 +210,11 @@ bool descriptor_identity(int fd, FileIdentity& identity) {
   return true;
 }
 
-bool text_file_has_identity(const TextFile* file,
-                            const FileIdentity& identity) {
+bool text_file_has_identity(TextFile* file, const FileIdentity& identity) {
   struct stat mine;
-  if (fstat(file->fd, &mine) != 0 || S_ISCHR(mine.st_mode)) return false;
+  if (fstat(file->fd, &mine) != 0) return false;
+  if (S_ISREG(mine.st_mode)) file->known_size = mine.st_size;
+  if (S_ISCHR(mine.st_mode)) return false;
   return static_cast<std::uint64_t>(mine.st_dev) == identity.device &&
          static_cast<std::uint64_t>(mine.st_ino) == identity.inode;
 }

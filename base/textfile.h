@@ -32,7 +32,8 @@ struct FileIdentity {
 // Stores what fd has open; false when fstat fails.
 bool descriptor_identity(int fd, FileIdentity& identity);
 // True when the open file is the one with that identity. A character device
-// (a terminal, /dev/null) holds no text of the run, so it never is.
-bool text_file_has_identity(const TextFile* file, const FileIdentity& identity);
+// (a terminal, /dev/null) holds no text of the run, so it never is. The size
+// of a regular file is kept, so that the read meeting its end is not made.
+bool text_file_has_identity(TextFile* file, const FileIdentity& identity);
 
 #endif  // RIX_BASE_TEXTFILE_H

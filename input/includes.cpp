@@ -77,7 +77,7 @@ static std::uint16_t search_include_path(const char* name) {
 static FileIdentity output_identity;
 static bool output_identity_known = false;
 
-static bool is_output(const TextFile* file) {
+static bool is_output(TextFile* file) {
   if (!output_identity_known)
     output_identity_known =
         descriptor_identity(fileno(output_file), output_identity);

@@ -91,11 +91,22 @@ static std::size_t line_length;
 // One pass over raw_line (at most 1023 bytes before comments go, so the
 // terminator stands in its first LINE_READ_SIZE bytes): the classes it holds,
 // where its control bytes stand, and its length.
-static std::uint8_t scan_line() {
+static std::uint8_t scan_line(bool tabs_bare) {
   std::uint8_t found = 0;
   line_length = scan_twin->classify_line(raw_line, LINE_READ_SIZE, control_at,
-                                         control_count, found);
+                                         control_count, found, tabs_bare);
   return found;
+}
+
+// True when the line cannot be a directive whatever its comments hold: no
+// comment is open and its first byte after spaces is neither '#' nor the
+// '/' or '*' of a comment mark that could go and bare a '#'. Its tabs are
+// then left bare from the start, as leave_tabs_bare would leave them.
+static bool surely_no_directive() {
+  if (comment_depth > 0) return false;
+  const char* p = raw_line;
+  while (*p == ' ') ++p;
+  return *p != '#' && *p != '/' && *p != '*';
 }
 
 // Puts ESCAPE_MARK before every control byte that scan_line found. The bytes
@@ -132,14 +143,18 @@ std::uint16_t read_source_line() {
     return 1;
   }
   std::uint16_t result = join_physical_lines();
-  std::uint8_t found = scan_line();
+  const bool tabs_bare = surely_no_directive();
+  std::uint8_t found = scan_line(tabs_bare);
   if (comment_depth > 0 || (found & SCAN_COMMENT_OR_QUOTE)) {
     remove_comments();
-    if (found & SCAN_CONTROL) found = scan_line();
+    if (found & (SCAN_CONTROL | SCAN_BARE_TAB)) found = scan_line(tabs_bare);
   }
   if (result == 1 && text_file_error(current_input) == 0 && comment_depth > 0)
     report(SEV_WARNING, "Unexpected EOF in comment");
-  if (found & SCAN_CONTROL) {
+  if (tabs_bare) {
+    raw_line_tabs_bare = (found & SCAN_BARE_TAB) != 0;
+    if (found & SCAN_CONTROL) mark_control_bytes();
+  } else if (found & SCAN_CONTROL) {
     leave_tabs_bare();
     mark_control_bytes();
   }

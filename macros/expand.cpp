@@ -401,14 +401,18 @@ static inline void push_frame(const TextCursor& frame) {
 // word characters nor quotes; as the second byte of a mark pair, control
 // bytes too. (char_class is constant data, ready before this is built.)
 static const struct PlainBytes {
-  bool plain[256];       // standing by themselves
-  bool plain_pair[256];  // after a mark
-  PlainBytes() : plain(), plain_pair() {
+  bool plain[256];        // standing by themselves
+  bool plain_pair[256];   // after a mark
+  bool plain_start[256];  // in the caller's text: plain, or a bare tab
+  bool plain_word[256];   // the same, or a word character
+  PlainBytes() : plain(), plain_pair(), plain_start(), plain_word() {
     for (unsigned b = 1; b < 256; ++b) {
       const bool quote = b == '"' || b == '\'';
       const bool word = (char_class[b] & CC_IDENT) != 0;
       plain[b] = b >= 0x20 && !quote && !word;
       plain_pair[b] = !quote && !word;
+      plain_start[b] = plain[b] || b == '\t';
+      plain_word[b] = plain_start[b] || word;
     }
   }
 } plain_bytes;
@@ -551,9 +555,43 @@ static inline const char* plain_literal_end(const char* p) {
 static bool copy_plain_start(const char*& source, char*& out, char* last) {
   // The copy is never longer than the text: with room for all of it, no
   // byte needs a check of its own.
-  if (std::strlen(source) > static_cast<std::size_t>(last - out)) return false;
+  const std::size_t length = std::strlen(source);
+  if (length > static_cast<std::size_t>(last - out)) return false;
+  // Up to the first mark the copy is the text itself: copied whole at once,
+  // it only needs reading for the words that may name a macro.
+  std::memcpy(out, source, length + 1);
   const char* p = source;
-  char* o = out;
+  // No word can name a macro while no name has been defined: words are
+  // plain bytes then.
+  const bool* const plain_here = symbol_table.may_hold_any()
+                                     ? plain_bytes.plain_start
+                                     : plain_bytes.plain_word;
+  for (;;) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (plain_here[c]) {
+      ++p;
+    } else if (is_ident(static_cast<char>(c))) {
+      const char* word = p;
+      do ++p;
+      while (is_ident(*p));
+      const auto word_length = static_cast<std::size_t>(p - word);
+      if (symbol_table.may_hold(word, std::min(word_length, LOOKUP_KEY_SIZE))) {
+        out += word - source;
+        source = word;
+        return false;
+      }
+    } else if (c == '"' || c == '\'') {
+      const char* end = plain_literal_end(p);
+      if (end == nullptr) break;
+      p = end;
+    } else if (c == 0) {
+      return true;
+    } else {
+      break;
+    }
+  }
+  char* o = out + (p - source);
+  // A mark pair is copied less its mark from here on.
   for (;;) {
     const unsigned char c = static_cast<unsigned char>(*p);
     if (plain_bytes.plain[c]) {
@@ -564,9 +602,9 @@ static bool copy_plain_start(const char*& source, char*& out, char* last) {
       do {
         *o++ = *p++;
       } while (is_ident(*p));
-      const auto length = static_cast<std::size_t>(p - word);
-      if (symbol_table.may_hold(word, std::min(length, LOOKUP_KEY_SIZE))) {
-        o -= length;
+      const auto word_length = static_cast<std::size_t>(p - word);
+      if (symbol_table.may_hold(word, std::min(word_length, LOOKUP_KEY_SIZE))) {
+        o -= word_length;
         p = word;
         break;
       }

@@ -129,6 +129,7 @@ void SymbolTree::add_holder(SymbolNode* node, SymbolNode** link) {
   place_holder(Holder{node, link, hash_name(node->name, length)});
   const std::size_t bit = name_filter_bit(node->name, length);
   name_filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
+  filter_bits_set = true;
   ++holder_count;
 }
 
@@ -197,6 +198,7 @@ void SymbolTree::clear() {
   tags.clear();
   holder_count = 0;
   std::memset(name_filter, 0, sizeof name_filter);
+  filter_bits_set = false;
   if (root != nullptr) clear_link(&root);
 }
 

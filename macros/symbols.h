@@ -45,6 +45,9 @@ class SymbolTree {
     const std::size_t bit = name_filter_bit(key, length);
     return (name_filter[bit / 64] >> (bit % 64) & 1) != 0;
   }
+  // False when may_hold is false for every key: no bit has been set since
+  // the tree was last empty.
+  bool may_hold_any() const { return filter_bits_set; }
   // Destroys every node, children before their parent; the tree is empty.
   void clear();
 
@@ -60,6 +63,7 @@ class SymbolTree {
     return ((std::size_t{first} << 8 | last) ^ (length << 11)) & 0xFFFF;
   }
   std::uint64_t name_filter[0x10000 / 64] = {};
+  bool filter_bits_set = false;
   // Two indexes kept in step with every change of a link make lookups and
   // insertions cost the same whatever the tree's shape; the tree itself
   // stays exactly as its operations make it. holders maps each linked name

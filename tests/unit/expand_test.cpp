@@ -234,6 +234,53 @@ TEST_F(ExpandTest, PlainLinesAgreeWithTheFullScan) {
   }
 }
 
+// With no name defined, words are copied as plain bytes; what the full scan
+// does with marks, control bytes, literals and a short buffer stays.
+TEST_F(ExpandTest, NoNameDefinedWordsArePlain) {
+  struct Row {
+    std::string source;
+    std::uint16_t capacity;
+    std::string expected;
+    std::uint16_t status;
+  };
+  const Row rows[] = {
+      {"\tmov\tax, FOO\t; FOO(1) x", 1024, "\tmov\tax, FOO\t; FOO(1) x", 0},
+      {"\x1F\tFOO\x1F\tBAR", 1024, "\tFOO\tBAR", 0},
+      {"'a\x1F\tb' FOO 'c\td' \"FOO", 1024, "'a\tb' FOO 'c\td' \"FOO", 0},
+      {"a\x1F\x02"
+       "b c",
+       1024,
+       "a\x02"
+       "b c",
+       0},
+      {"x\x80"
+       "FOO\xC0",
+       1024,
+       "x\x80"
+       "FOO\xC0",
+       0},
+      {"abcd", 5, "abcd", 0},
+      {"abcde", 5, "abcd", 1},
+      {"ab\x1F\tcd", 5, "ab\tc", 1},
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    // The second pass: a name defined and the tree emptied again.
+    if (pass == 1) {
+      define_all("FOO 1");
+      symbol_table.clear();
+    }
+    for (const Row& r : rows) {
+      SCOPED_TRACE(r.source);
+      const Expansion e = expand(r.source, r.capacity);
+      EXPECT_EQ(r.expected, e.text);
+      EXPECT_EQ(r.status, e.status);
+      EXPECT_EQ(r.status ? TOO_LONG : "", e.diagnostics);
+    }
+  }
+  define_all("FOO 1");
+  EXPECT_EQ("\tmov\tax, 1", expand("\tmov\tax, FOO").text);
+}
+
 TEST_F(ExpandTest, FullBuffer) {
   struct Row {
     std::uint16_t capacity;

@@ -187,6 +187,13 @@ TEST_F(ReaderTest, ControlBytesAreMarked) {
       {"  \t\n", "  \t", true},
       {"a\x01\n", "a\x1F\x01", false},
       {"ab\n", "ab", false},
+      // Comment marks that go may bare a '#', or leave no tab behind.
+      {"/**/#\tx\n", "#\x1F\tx", false},
+      {"*/#\tx\n", "#\x1F\tx", false},
+      {"x/*\t*/y\n", "xy", false},
+      {"x\t// \t\n", "x\t", true},
+      {"x /*\t*/\t\x02\n", "x \t\x1F\x02", true},
+      {"db '\t'\n", "db '\t'", true},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.marked);
@@ -311,6 +318,42 @@ TEST(TextFile, ReusedBufferStartsClean) {
     close_text_file(file);
   }
   std::system(("rm -rf " + std::string(dir)).c_str());
+}
+
+// Once fstat has sized a regular file, the read that would only meet its
+// end is not made; the lines and the end must be those the reads give.
+TEST(TextFile, SizedFileEndsAsReadsEndIt) {
+  FileIdentity other{~0ull, ~0ull};
+  auto read_all = [&](const char* path, bool grow) {
+    TextFile* file = open_text_file(path);
+    EXPECT_NE(nullptr, file);
+    Rows got;
+    if (file == nullptr) return got;
+    if (grow) {  // bytes added after the first read, before the fstat
+      std::FILE* f = std::fopen(path, "ab");
+      std::fputs("more\n", f);
+      std::fclose(f);
+    }
+    EXPECT_FALSE(text_file_has_identity(file, other));
+    char piece[8];
+    while (std::size_t n = read_text_line(file, piece, sizeof piece))
+      got.push_back(std::string(piece, n));
+    EXPECT_TRUE(text_file_at_end(file));
+    EXPECT_EQ(0, text_file_error(file));
+    close_text_file(file);
+    return got;
+  };
+  char path[] = "/tmp/rix-text-XXXXXX";
+  int fd = mkstemp(path);
+  const std::string bytes = "ab\ncdefghijk\r";  // ends in a CR at the edge
+  ASSERT_EQ(static_cast<ssize_t>(bytes.size()),
+            write(fd, bytes.data(), bytes.size()));
+  close(fd);
+  EXPECT_EQ(Rows({"ab\n", "cdefghi", "jk\r"}), read_all(path, false));
+  EXPECT_EQ(Rows({"ab\n", "cdefghi", "jk\rmore", "\n"}), read_all(path, true));
+  unlink(path);
+  // A file of /proc is sized 0 but holds text.
+  EXPECT_FALSE(read_all("/proc/self/status", false).empty());
 }
 
 TEST(QuotedLength, CountsBothQuotes) {

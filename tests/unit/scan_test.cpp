@@ -103,8 +103,49 @@ TEST(Scan, ClassifyLine) {
         std::uint16_t control_at[256];
         std::size_t count = 99;
         std::uint8_t found = 0;
-        EXPECT_EQ(text.size(), twin->classify_line(buffer, sizeof buffer,
-                                                   control_at, count, found));
+        EXPECT_EQ(text.size(),
+                  twin->classify_line(buffer, sizeof buffer, control_at, count,
+                                      found, false));
+        EXPECT_EQ(r.found, found);
+        ASSERT_EQ(r.controls.size(), count);
+        for (std::size_t i = 0; i < count; ++i)
+          EXPECT_EQ(pad + static_cast<std::size_t>(r.controls[i]),
+                    control_at[i]);
+      }
+}
+
+// With tabs left bare, a tab is no control byte; the others still are, in
+// blocks and in the tail alike.
+TEST(Scan, ClassifyLineWithBareTabs) {
+  struct Row {
+    std::string text;
+    std::vector<int> controls;
+    std::uint8_t found;
+  };
+  const std::vector<Row> rows = {
+      {"mov ax,1", {}, 0},
+      {"a\tb", {}, SCAN_BARE_TAB},
+      {"\t\x01\t\x1F\x0B", {1, 3, 4}, SCAN_BARE_TAB | SCAN_CONTROL},
+      {"db 'a'\t;", {}, SCAN_COMMENT_OR_QUOTE | SCAN_BARE_TAB},
+      {std::string(40, '\t'), {}, SCAN_BARE_TAB},
+      {std::string(40, 'q') + "\x02", {40}, SCAN_CONTROL},
+  };
+  for (const ScanTwin* twin : twins())
+    for (const Row& r : rows)
+      for (std::size_t pad = 0; pad <= 40; ++pad) {
+        SCOPED_TRACE(std::string(twin->name) + " pad " + std::to_string(pad) +
+                     " row " + r.text);
+        char buffer[256];
+        std::memset(buffer, '\t', sizeof buffer);  // none past the end counts
+        const std::string text = std::string(pad, 'x') + r.text;
+        std::memcpy(buffer, text.data(), text.size());
+        buffer[text.size()] = 0;
+        std::uint16_t control_at[256];
+        std::size_t count = 99;
+        std::uint8_t found = 0;
+        EXPECT_EQ(text.size(),
+                  twin->classify_line(buffer, sizeof buffer, control_at, count,
+                                      found, true));
         EXPECT_EQ(r.found, found);
         ASSERT_EQ(r.controls.size(), count);
         for (std::size_t i = 0; i < count; ++i)
@@ -126,7 +167,7 @@ TEST(Scan, ClassifyLineAtTheEndOfTheRange) {
       std::size_t count = 0;
       std::uint8_t found = 0;
       EXPECT_EQ(size - 1, twin->classify_line(buffer.data(), size, control_at,
-                                              count, found));
+                                              count, found, false));
       EXPECT_EQ(size >= 2 ? 1u : 0u, count);
     }
 }
