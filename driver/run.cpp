@@ -466,11 +466,11 @@ static int run_main(int argc, char** argv) {
   if (write_deps) {
     std::vector<std::string> targets = deps_targets;
     if (targets.empty()) targets.emplace_back(output_name);
-    std::vector<std::string> keep = opened_includes();
+    const std::vector<std::string>& includes = opened_includes();
+    std::vector<std::string> keep = includes;
     keep.emplace_back(name);
     if (output_file_named) keep.emplace_back(output_name);
-    write_depfile(deps_file, depfile_text(targets, name, opened_includes()),
-                  keep);
+    write_depfile(deps_file, depfile_text(targets, name, includes), keep);
   }
   remove_temp_directory();
   return read_failed ? 1 : 0;  // the output misses text

@@ -3,13 +3,12 @@
 // including file brings its bias back unchanged.
 #include "input/includes.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 
 #include "base/chars.h"
 #include "base/diag.h"
@@ -35,7 +34,9 @@ static std::uint8_t include_depth = 0;   // frames in use; 0 in the main file
 static std::int32_t main_line_bias = 0;  // the main file's bias
 static std::string path_buffer;          // the last candidate path
 static std::vector<std::string> include_list;  // opened includes, in order
-static std::uint32_t include_count = 0;        // includes met in this run
+// The same paths, so that a run of many includes stays linear.
+static std::unordered_set<std::string> include_listed;
+static std::uint32_t include_count = 0;  // includes met in this run
 
 std::uint16_t next_source_line() {
   while (read_source_line() != 0) {
@@ -123,9 +124,7 @@ void open_include(const char* argument) {
     report(SEV_ERROR, "Can't open include file %s", name.c_str());
     return;
   }
-  if (std::find(include_list.begin(), include_list.end(), path) ==
-      include_list.end())
-    include_list.push_back(path);
+  if (include_listed.insert(path).second) include_list.push_back(path);
   IncludeFrame& frame = include_stack[include_depth++];
   frame.saved_input = current_input;
   frame.saved_name.swap(current_file_name);
@@ -159,6 +158,7 @@ void reset_includes() {
   main_line_bias = 0;
   path_buffer.clear();
   include_list.clear();
+  include_listed.clear();
   include_count = 0;
   output_identity_known = false;
 }

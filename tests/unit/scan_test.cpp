@@ -70,73 +70,42 @@ std::vector<int> first_offsets(int count) {
   return offsets;
 }
 
+// The classes, control offsets and length of a line, with tabs marked and
+// with tabs left bare. Every byte past the terminator is one that would
+// count ('/', a tab, a control byte), so a twin that reads on shows.
 TEST(Scan, ClassifyLine) {
   struct Row {
     std::string text;           // the line, before its terminator
+    bool tabs_bare;             // a tab is then no control byte
     std::vector<int> controls;  // offsets of its control bytes
     std::uint8_t found;
   };
   const std::vector<Row> rows = {
-      {"", {}, 0},
-      {"mov ax,1", {}, 0},
-      {"a\tb", {1}, SCAN_CONTROL},
-      {"\x01\x1F\x20\x7F", {0, 1}, SCAN_CONTROL},  // 0x20, 0x7F are no control
-      {"\x80\x9F\xFF\xE0", {}, 0},                 // high bytes never are
-      {"x // c", {}, SCAN_COMMENT_OR_QUOTE},
-      {"db \"a\"", {}, SCAN_COMMENT_OR_QUOTE},
-      {"db 'a'\t;", {6}, SCAN_COMMENT_OR_QUOTE | SCAN_CONTROL},
-      {std::string(40, '\t'), first_offsets(40), SCAN_CONTROL},
-      {std::string(50, 'z') + "/", {}, SCAN_COMMENT_OR_QUOTE},
+      {"", false, {}, 0},
+      {"mov ax,1", false, {}, 0},
+      {"a\tb", false, {1}, SCAN_CONTROL},
+      {"\x01\x1F\x20\x7F", false, {0, 1}, SCAN_CONTROL},  // not 0x20, 0x7F
+      {"\x80\x9F\xFF\xE0", false, {}, 0},  // high bytes never are
+      {"x // c", false, {}, SCAN_COMMENT_OR_QUOTE},
+      {"db \"a\"", false, {}, SCAN_COMMENT_OR_QUOTE},
+      {"db 'a'\t;", false, {6}, SCAN_COMMENT_OR_QUOTE | SCAN_CONTROL},
+      {std::string(40, '\t'), false, first_offsets(40), SCAN_CONTROL},
+      {std::string(50, 'z') + "/", false, {}, SCAN_COMMENT_OR_QUOTE},
+      {"mov ax,1", true, {}, 0},
+      {"a\tb", true, {}, SCAN_BARE_TAB},
+      {"\t\x01\t\x1F\x0B", true, {1, 3, 4}, SCAN_BARE_TAB | SCAN_CONTROL},
+      {"db 'a'\t;", true, {}, SCAN_COMMENT_OR_QUOTE | SCAN_BARE_TAB},
+      {std::string(40, '\t'), true, {}, SCAN_BARE_TAB},
+      {std::string(40, 'q') + "\x02", true, {40}, SCAN_CONTROL},
   };
   for (const ScanTwin* twin : twins())
     for (const Row& r : rows)
       for (std::size_t pad = 0; pad <= 40; ++pad) {
         SCOPED_TRACE(std::string(twin->name) + " pad " + std::to_string(pad) +
-                     " row " + r.text);
-        // What follows the terminator in the buffer must not count.
+                     (r.tabs_bare ? " bare" : " marked") + " row " + r.text);
         char buffer[256];
-        std::memset(buffer, '/', sizeof buffer);
-        const std::string text = std::string(pad, 'x') + r.text;
-        std::memcpy(buffer, text.data(), text.size());
-        buffer[text.size()] = 0;
-        buffer[text.size() + 1] = '\t';
-        std::uint16_t control_at[256];
-        std::size_t count = 99;
-        std::uint8_t found = 0;
-        EXPECT_EQ(text.size(),
-                  twin->classify_line(buffer, sizeof buffer, control_at, count,
-                                      found, false));
-        EXPECT_EQ(r.found, found);
-        ASSERT_EQ(r.controls.size(), count);
-        for (std::size_t i = 0; i < count; ++i)
-          EXPECT_EQ(pad + static_cast<std::size_t>(r.controls[i]),
-                    control_at[i]);
-      }
-}
-
-// With tabs left bare, a tab is no control byte; the others still are, in
-// blocks and in the tail alike.
-TEST(Scan, ClassifyLineWithBareTabs) {
-  struct Row {
-    std::string text;
-    std::vector<int> controls;
-    std::uint8_t found;
-  };
-  const std::vector<Row> rows = {
-      {"mov ax,1", {}, 0},
-      {"a\tb", {}, SCAN_BARE_TAB},
-      {"\t\x01\t\x1F\x0B", {1, 3, 4}, SCAN_BARE_TAB | SCAN_CONTROL},
-      {"db 'a'\t;", {}, SCAN_COMMENT_OR_QUOTE | SCAN_BARE_TAB},
-      {std::string(40, '\t'), {}, SCAN_BARE_TAB},
-      {std::string(40, 'q') + "\x02", {40}, SCAN_CONTROL},
-  };
-  for (const ScanTwin* twin : twins())
-    for (const Row& r : rows)
-      for (std::size_t pad = 0; pad <= 40; ++pad) {
-        SCOPED_TRACE(std::string(twin->name) + " pad " + std::to_string(pad) +
-                     " row " + r.text);
-        char buffer[256];
-        std::memset(buffer, '\t', sizeof buffer);  // none past the end counts
+        for (std::size_t i = 0; i < sizeof buffer; ++i)
+          buffer[i] = "/\t\x01"[i % 3];
         const std::string text = std::string(pad, 'x') + r.text;
         std::memcpy(buffer, text.data(), text.size());
         buffer[text.size()] = 0;
@@ -145,7 +114,7 @@ TEST(Scan, ClassifyLineWithBareTabs) {
         std::uint8_t found = 0;
         EXPECT_EQ(text.size(),
                   twin->classify_line(buffer, sizeof buffer, control_at, count,
-                                      found, true));
+                                      found, r.tabs_bare));
         EXPECT_EQ(r.found, found);
         ASSERT_EQ(r.controls.size(), count);
         for (std::size_t i = 0; i < count; ++i)
