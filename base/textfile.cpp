@@ -94,14 +94,20 @@ static bool is_directory(TextFile* file) {
 #endif
 }
 
+// A file structure for fd (closed when none can be had).
+static TextFile* new_text_file(int fd) {
+  TextFile* file = take_spare_file();
+  if (file == nullptr) file = new (std::nothrow) TextFile;
+  if (file == nullptr && fd >= 0) ::close(fd);
+  check_alloc(file);
+  file->fd = fd;
+  return file;
+}
+
 TextFile* open_text_file(const char* path) {
   int fd = ::open(path, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return nullptr;
-  TextFile* file = take_spare_file();
-  if (file == nullptr) file = new (std::nothrow) TextFile;
-  if (file == nullptr) ::close(fd);
-  check_alloc(file);
-  file->fd = fd;
+  TextFile* file = new_text_file(fd);
   if (is_directory(file)) {
     close_text_file(file);
     errno = EISDIR;
@@ -195,11 +201,33 @@ bool text_file_at_end(const TextFile* file) {
 
 void close_text_file(TextFile* file) {
   if (file == nullptr) return;
-  ::close(file->fd);
+  if (file->fd >= 0) ::close(file->fd);
   if (spare_count < SPARE_FILES)
     spare_files[spare_count++] = file;
   else
     delete file;
+}
+
+const char* whole_text_file(const TextFile* file, std::size_t& size) {
+  if (file->start != 0 || !read_whole_file(file) ||
+      file->bytes_read != file->known_size ||
+      file->end != static_cast<std::size_t>(file->bytes_read))
+    return nullptr;
+  size = file->end;
+  return file->buffer;
+}
+
+TextFile* open_text_bytes(const char* bytes, std::size_t size) {
+  if (size > TEXT_BUFFER_SIZE) size = TEXT_BUFFER_SIZE;
+  TextFile* file = new_text_file(-1);
+  std::memcpy(file->buffer, bytes, size);
+  file->end = size;
+  // As read_some leaves a file whose one read brought it whole.
+  file->known_size = static_cast<off_t>(size);
+  file->bytes_read = static_cast<off_t>(size);
+  file->short_read = true;
+  if (size == 0) file->at_end = true;
+  return file;
 }
 
 bool descriptor_identity(int fd, FileIdentity& identity) {

@@ -24,6 +24,14 @@ int text_file_error(const TextFile* file);
 // that stopped on its count has not met it, even when it looked past a CR.
 bool text_file_at_end(const TextFile* file);
 void close_text_file(TextFile* file);
+// The bytes of a regular file that its first read brought whole, straight
+// after the open (so at most a buffer's worth), for a copy kept in memory;
+// null when the file is not such a file. Needs text_file_has_identity first,
+// which learns the size.
+const char* whole_text_file(const TextFile* file, std::size_t& size);
+// A file that reads the given bytes, copied, as a file holding them reads:
+// no system call is made.
+TextFile* open_text_bytes(const char* bytes, std::size_t size);
 // What a descriptor has open (device and inode), taken once so that many
 // files are compared with it at one fstat call each.
 struct FileIdentity {

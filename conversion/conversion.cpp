@@ -23,6 +23,7 @@
 #include "base/diag.h"
 #include "base/settings.h"
 #include "directives/directives.h"
+#include "input/includes.h"
 #include "input/reader.h"
 
 static std::string temp_directory;  // made once per run, on first use
@@ -325,6 +326,7 @@ static std::string finish_block(Block& block) {
   if (!written)
     report(SEV_FATAL, "Can't write file %s", block.input_name.c_str());
   std::string why;
+  forget_kept_includes();
   if (command_runner(block.command, block.input_name, block.output_name, why) !=
       0)
     report(SEV_FATAL, "Can't execute: %s", why.c_str());

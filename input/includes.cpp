@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "base/chars.h"
@@ -37,6 +38,34 @@ static std::vector<std::string> include_list;  // opened includes, in order
 // The same paths, so that a run of many includes stays linear.
 static std::unordered_set<std::string> include_listed;
 static std::uint32_t include_count = 0;  // includes met in this run
+
+// Small includes met again are read from memory: a file included at every
+// use of a module would otherwise cost five system calls each time. Kept
+// by the operand as written, since the search decided the path once; an
+// outside command may change any file, so each one empties the store.
+struct KeptInclude {
+  std::string path;   // as opened
+  std::string bytes;  // all the file held
+};
+constexpr std::size_t KEPT_INCLUDE_BYTES_MAX = std::size_t{4} << 20;
+static std::unordered_map<std::string, KeptInclude> kept_includes;
+static std::size_t kept_include_bytes = 0;
+
+void forget_kept_includes() {
+  kept_includes.clear();
+  kept_include_bytes = 0;
+}
+
+// Keeps the file just opened, when it is small, whole and room is left.
+static void keep_include(std::string key, const std::string& path,
+                         const TextFile* file) {
+  std::size_t size = 0;
+  const char* bytes = whole_text_file(file, size);
+  if (bytes == nullptr || size > KEPT_INCLUDE_BYTES_MAX - kept_include_bytes)
+    return;
+  kept_include_bytes += size;
+  kept_includes[std::move(key)] = KeptInclude{path, std::string(bytes, size)};
+}
 
 std::uint16_t next_source_line() {
   while (read_source_line() != 0) {
@@ -105,8 +134,14 @@ void open_include(const char* argument) {
     stop = start + std::strlen(start);
   }
   const std::string name(start, stop);
+  std::string key = closing + name;
   std::string path;
-  if (quoted && can_read(name.c_str())) {
+  TextFile* file = nullptr;
+  if (auto kept = kept_includes.find(key); kept != kept_includes.end()) {
+    path = kept->second.path;
+    file = open_text_bytes(kept->second.bytes.data(),
+                           kept->second.bytes.size());
+  } else if (quoted && can_read(name.c_str())) {
     path = name;
   } else if (search_include_path(name.c_str())) {
     path = path_buffer;
@@ -114,15 +149,18 @@ void open_include(const char* argument) {
     report(SEV_ERROR, "Unable to open include file %s", name.c_str());
     return;
   }
-  TextFile* file = open_text_file(path.c_str());
-  // Reading the output while it is written would grow it without end.
-  if (file != nullptr && output_file != nullptr && is_output(file)) {
-    close_text_file(file);
-    file = nullptr;
-  }
   if (file == nullptr) {
-    report(SEV_ERROR, "Can't open include file %s", name.c_str());
-    return;
+    file = open_text_file(path.c_str());
+    // Reading the output while it is written would grow it without end.
+    if (file != nullptr && output_file != nullptr && is_output(file)) {
+      close_text_file(file);
+      file = nullptr;
+    }
+    if (file == nullptr) {
+      report(SEV_ERROR, "Can't open include file %s", name.c_str());
+      return;
+    }
+    keep_include(std::move(key), path, file);
   }
   if (include_listed.insert(path).second) include_list.push_back(path);
   IncludeFrame& frame = include_stack[include_depth++];
@@ -161,4 +199,5 @@ void reset_includes() {
   include_listed.clear();
   include_count = 0;
   output_identity_known = false;
+  forget_kept_includes();
 }

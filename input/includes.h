@@ -26,6 +26,9 @@ std::int32_t& line_bias_slot();
 // Every file #include has opened, each once, in the order first opened, as
 // the path it was opened by.
 const std::vector<std::string>& opened_includes();
+// Forgets the includes kept in memory: after an outside command the files
+// are read again.
+void forget_kept_includes();
 // Closes every open input and forgets the stack, the biases and the list.
 void reset_includes();
 
