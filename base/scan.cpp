@@ -19,6 +19,10 @@ bool is_comment_or_quote(char byte) {
   return byte == '/' || byte == '"' || byte == '\'';
 }
 
+bool is_split_or_high(unsigned char byte) {
+  return byte == '\\' || byte > 0x7F;
+}
+
 std::size_t scalar_find_line_stop(const char* bytes, std::size_t size,
                                   bool& nul) {
   for (std::size_t i = 0; i < size; ++i) {
@@ -42,6 +46,8 @@ std::size_t classify_from(const char* text, std::size_t start,
       control_at[control_count++] = static_cast<std::uint16_t>(i);
     } else if (is_comment_or_quote(text[i])) {
       found |= SCAN_COMMENT_OR_QUOTE;
+    } else if (is_split_or_high(byte)) {
+      found |= SCAN_SPLIT_OR_HIGH;
     }
   }
   return i;
@@ -65,7 +71,7 @@ const ScanTwin scalar_twin = {"scalar", scalar_find_line_stop,
 // stored in length.
 bool take_block(std::uint32_t nul, std::uint32_t control,
                 std::uint32_t comment_or_quote, std::uint32_t bare_tab,
-                std::size_t base, std::uint16_t* control_at,
+                std::uint32_t split_or_high, std::size_t base, std::uint16_t* control_at,
                 std::size_t& control_count, std::uint8_t& found,
                 std::size_t& length) {
   std::uint32_t before = ~std::uint32_t{0};
@@ -77,6 +83,7 @@ bool take_block(std::uint32_t nul, std::uint32_t control,
   control &= before;
   if ((comment_or_quote & before) != 0) found |= SCAN_COMMENT_OR_QUOTE;
   if ((bare_tab & before) != 0) found |= SCAN_BARE_TAB;
+  if ((split_or_high & before) != 0) found |= SCAN_SPLIT_OR_HIGH;
   if (control != 0) found |= SCAN_CONTROL;
   while (control != 0) {
     control_at[control_count++] =
@@ -129,6 +136,7 @@ std::size_t sse2_classify_line(const char* text, std::size_t size,
   const __m128i slash = _mm_set1_epi8('/');
   const __m128i quote = _mm_set1_epi8('"');
   const __m128i apostrophe = _mm_set1_epi8('\'');
+  const __m128i backslash = _mm_set1_epi8('\\');
   std::size_t i = 0;
   for (; i + 16 <= size; i += 16) {
     const __m128i v =
@@ -146,8 +154,10 @@ std::size_t sse2_classify_line(const char* text, std::size_t size,
                    static_cast<std::uint32_t>(
                        _mm_movemask_epi8(_mm_andnot_si128(nul, low))),
                    static_cast<std::uint32_t>(_mm_movemask_epi8(marks)),
-                   static_cast<std::uint32_t>(_mm_movemask_epi8(bare_tab)), i,
-                   control_at, control_count, found, length))
+                   static_cast<std::uint32_t>(_mm_movemask_epi8(bare_tab)),
+                   static_cast<std::uint32_t>(_mm_movemask_epi8(
+                       _mm_or_si128(v, _mm_cmpeq_epi8(v, backslash)))),
+                   i, control_at, control_count, found, length))
       return length;
   }
   return classify_from(text, i, control_at, control_count, found, tabs_bare);
@@ -186,6 +196,7 @@ __attribute__((target("avx2"))) std::size_t avx2_classify_line(
   const __m256i slash = _mm256_set1_epi8('/');
   const __m256i quote = _mm256_set1_epi8('"');
   const __m256i apostrophe = _mm256_set1_epi8('\'');
+  const __m256i backslash = _mm256_set1_epi8('\\');
   std::size_t i = 0;
   for (; i + 32 <= size; i += 32) {
     const __m256i v =
@@ -205,6 +216,8 @@ __attribute__((target("avx2"))) std::size_t avx2_classify_line(
                        _mm256_movemask_epi8(_mm256_andnot_si256(nul, low))),
                    static_cast<std::uint32_t>(_mm256_movemask_epi8(marks)),
                    static_cast<std::uint32_t>(_mm256_movemask_epi8(bare_tab)),
+                   static_cast<std::uint32_t>(_mm256_movemask_epi8(
+                       _mm256_or_si256(v, _mm256_cmpeq_epi8(v, backslash)))),
                    i, control_at, control_count, found, length))
       return length;
   }

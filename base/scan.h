@@ -13,6 +13,7 @@ enum : std::uint8_t {
   SCAN_COMMENT_OR_QUOTE = 1,  // '/', '"' or '\'': comments and literals
   SCAN_CONTROL = 2,           // a byte 0x01..0x1F
   SCAN_BARE_TAB = 4,          // a tab, when tabs are left bare
+  SCAN_SPLIT_OR_HIGH = 8,     // a backslash or a byte above 0x7F
 };
 
 struct ScanTwin {

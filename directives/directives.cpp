@@ -38,6 +38,8 @@ static std::uint8_t cond_depth = 0;            // entries of cond_stack in use
 // conversion block that ran to the end, then the main loop) meet it again
 // without reading or reporting anything.
 static bool input_ended = false;
+bool logical_line_plain = false;
+std::size_t logical_line_length = 0;
 
 constexpr std::uint16_t OPERAND_SIZE = 1024;
 // An #include operand is expanded into a smaller buffer.
@@ -302,6 +304,13 @@ std::uint16_t next_logical_line(char* buffer, std::uint16_t size) {
       }
     }
     if (!section_active()) continue;
+    if (raw_line_plain) {
+      expand_plain_line(buffer, size, raw_line, raw_line_length,
+                        logical_line_plain);
+      logical_line_length = raw_line_length;
+      return 0;
+    }
+    logical_line_plain = false;
     expand_line(buffer, size, raw_line, 0);
     return 0;
   }
@@ -311,4 +320,6 @@ void reset_directives() {
   cond_state = COND_NONE;
   cond_depth = 0;
   input_ended = false;
+  logical_line_plain = false;
+  logical_line_length = 0;
 }

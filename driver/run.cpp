@@ -16,6 +16,7 @@
 #include <new>
 #include <string>
 
+#include "base/chars.h"
 #include "base/diag.h"
 #include "base/scan.h"
 #include "base/settings.h"
@@ -395,6 +396,14 @@ static void copy_block_output(const std::string& name) {
   std::remove(name.c_str());
 }
 
+// Whether the line at hand may be a "%conv" line: only one whose first byte
+// after blanks is '%'.
+static bool may_start_block() {
+  const char* p = expanded_line;
+  skip_blanks(p);
+  return *p == '%';
+}
+
 static void main_loop() {
   while (next_logical_line(expanded_line, EXPANDED_LINE_SIZE) == 0) {
     if (current_line == 1 &&
@@ -411,6 +420,14 @@ static void main_loop() {
     if (line_markers != MARKERS_NONE) {
       block_file_name = current_file_name;
       block_line = current_line;
+    }
+    // A plain line with no scope open has nothing for renaming to do and
+    // starts no block unless it starts with '%'.
+    if (logical_line_plain && local_counter == 0 && !may_start_block()) {
+      write_plain_output_line(expanded_line, logical_line_length,
+                              current_position());
+      check_output();
+      continue;
     }
     if (std::optional<std::string> name =
             run_conversion_block(expanded_line, EXPANDED_LINE_SIZE)) {

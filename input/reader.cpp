@@ -14,6 +14,8 @@ char raw_line[RAW_LINE_SIZE];       // the current source line, marked
 TextFile* current_input = nullptr;  // the file being read
 std::uint16_t comment_depth = 0;    // open block comments, never reset
 bool raw_line_tabs_bare = false;    // the line's tabs are not marked
+bool raw_line_plain = false;
+std::size_t raw_line_length = 0;
 
 std::uint16_t open_input_file(const char* name) {
   current_file_name = name;
@@ -138,13 +140,21 @@ static void leave_tabs_bare() {
 std::uint16_t read_source_line() {
   raw_line[0] = 0;
   raw_line_tabs_bare = false;
+  raw_line_plain = false;
   if (text_file_at_end(current_input)) {
     if (comment_depth != 0) report(SEV_WARNING, "Unexpected EOF in comment");
     return 1;
   }
   std::uint16_t result = join_physical_lines();
+  const bool comment_was_open = comment_depth > 0;
   const bool tabs_bare = surely_no_directive();
   std::uint8_t found = scan_line(tabs_bare);
+  if (!comment_was_open &&
+      (found & (SCAN_COMMENT_OR_QUOTE | SCAN_CONTROL | SCAN_SPLIT_OR_HIGH)) ==
+          0) {
+    raw_line_plain = true;
+    raw_line_length = line_length;
+  }
   if (comment_depth > 0 || (found & SCAN_COMMENT_OR_QUOTE)) {
     remove_comments();
     if (found & (SCAN_CONTROL | SCAN_BARE_TAB)) found = scan_line(tabs_bare);
@@ -168,4 +178,6 @@ void reset_reader() {
   comment_depth = 0;
   raw_line[0] = 0;
   raw_line_tabs_bare = false;
+  raw_line_plain = false;
+  raw_line_length = 0;
 }

@@ -28,6 +28,11 @@ extern std::uint16_t comment_depth;   // open block comments, whole run
 // directive nor empty (a marked tab is no blank), and expansion takes a bare
 // tab of the caller's text for itself, so the marks would change nothing.
 extern bool raw_line_tabs_bare;
+// True when raw_line is the source line as read and holds no literal,
+// comment, control byte (a bare tab aside), backslash or byte above 0x7F:
+// then only its words and its first bytes can need more than a copy.
+extern bool raw_line_plain;
+extern std::size_t raw_line_length;  // strlen(raw_line) when it is plain
 
 // Makes the named file the file being read, from line 0. Returns 0, or 1
 // after reporting "Unable to open input file %s".

@@ -552,10 +552,10 @@ static inline const char* plain_literal_end(const char* p) {
 // source and out moved to where the full scan goes on: a literal holding a
 // control byte, another control byte, a word that may name a macro; or at
 // the start when the text is longer than the room.
-static bool copy_plain_start(const char*& source, char*& out, char* last) {
+static bool copy_plain_start(const char*& source, char*& out, char* last,
+                             std::size_t length) {
   // The copy is never longer than the text: with room for all of it, no
   // byte needs a check of its own.
-  const std::size_t length = std::strlen(source);
   if (length > static_cast<std::size_t>(last - out)) return false;
   // Up to the first mark the copy is the text itself: copied whole at once,
   // it only needs reading for the words that may name a macro.
@@ -630,13 +630,44 @@ static bool copy_plain_start(const char*& source, char*& out, char* last) {
   return false;
 }
 
+// The full scan from source on, into out; dest is the whole line's.
+static std::uint16_t expand_rest(char* dest, std::uint16_t capacity,
+                                 const char* source, char* out,
+                                 std::uint16_t in_condition);
+
 std::uint16_t expand_line(char* dest, std::uint16_t capacity,
                           const char* source, std::uint16_t in_condition) {
   if (capacity == 0) return 1;  // not even room for the terminator
   char* out = dest;
   // In a condition, "defined" is a word that takes the full scan.
-  if (in_condition == 0 && copy_plain_start(source, out, dest + capacity - 1))
+  if (in_condition == 0 && copy_plain_start(source, out, dest + capacity - 1,
+                                            std::strlen(source)))
     return 0;
+  return expand_rest(dest, capacity, source, out, in_condition);
+}
+
+std::uint16_t expand_plain_line(char* dest, std::uint16_t capacity,
+                                const char* source, std::size_t length,
+                                bool& as_is) {
+  as_is = false;
+  if (capacity == 0) return 1;
+  // Without a name defined no word can be one: the line is its copy.
+  if (!symbol_table.may_hold_any() && length < capacity) {
+    std::memcpy(dest, source, length + 1);
+    as_is = true;
+    return 0;
+  }
+  char* out = dest;
+  if (copy_plain_start(source, out, dest + capacity - 1, length)) {
+    as_is = true;
+    return 0;
+  }
+  return expand_rest(dest, capacity, source, out, 0);
+}
+
+static std::uint16_t expand_rest(char* dest, std::uint16_t capacity,
+                                 const char* source, char* out,
+                                 std::uint16_t in_condition) {
   expansion_in_condition = in_condition != 0;
   line_work = 0;
   output_before_call = out;

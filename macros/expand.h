@@ -5,6 +5,7 @@
 #ifndef RIX_MACROS_EXPAND_H
 #define RIX_MACROS_EXPAND_H
 
+#include <cstddef>
 #include <cstdint>
 
 // Expands source into dest (capacity bytes with the terminator) and removes
@@ -14,6 +15,15 @@
 // capacity - 1 characters.
 std::uint16_t expand_line(char* dest, std::uint16_t capacity,
                           const char* source, std::uint16_t in_condition);
+
+// expand_line for a source line that holds no literal, comment, control
+// byte, mark, backslash or byte above 0x7F (the reader's raw_line_plain), of
+// the given length: it is copied at once and only its words are looked at.
+// Returns what expand_line does; as_is tells whether dest is the source
+// itself, every word left as it stood.
+std::uint16_t expand_plain_line(char* dest, std::uint16_t capacity,
+                                const char* source, std::size_t length,
+                                bool& as_is);
 
 // Makes every macro idle again after a run that ended in the middle of an
 // expansion (a fatal report), releasing its argument texts.

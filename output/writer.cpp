@@ -155,6 +155,36 @@ void reset_line_markers() {
   marker_step = 1;
 }
 
+// Puts the text and a line end into the output stream. In glibc the stream's
+// buffer is open to the macros of stdio.h (as putc_unlocked uses it): a line
+// that fits goes in with one copy; the rest, and a stream that wants every
+// line at once, take the library's way.
+static inline void put_line(const char* text, std::size_t length) {
+#ifdef __GLIBC__
+  std::FILE* const file = output_file;
+  if (file->_IO_write_ptr < file->_IO_write_end &&
+      static_cast<std::size_t>(file->_IO_write_end - file->_IO_write_ptr) >
+          length) {
+    std::memcpy(file->_IO_write_ptr, text, length);
+    file->_IO_write_ptr[length] = '\n';
+    file->_IO_write_ptr += length + 1;
+    return;
+  }
+#endif
+  std::fwrite(text, 1, length, output_file);
+  putc('\n', output_file);
+}
+
+void write_plain_output_line(char* text, std::size_t length,
+                             const LinePosition& at) {
+  if (label_mode != 0 || mark_mode != 0) {
+    write_output_line(text, at);
+    return;
+  }
+  mark_source_line(at);
+  put_line(text, length);
+}
+
 void write_output_line(char* text, const LinePosition& at) {
   char* start = text;
   if (mark_mode != 0) {
@@ -166,8 +196,7 @@ void write_output_line(char* text, const LinePosition& at) {
   // colon, so the blanks that mark mode skipped are part of the name.
   const char* label_end = nullptr;
   if (label_mode == 0 && mark_mode == 0) {
-    std::fwrite(start, 1, std::strlen(start), output_file);
-    putc('\n', output_file);
+    put_line(start, std::strlen(start));
     return;
   }
   if (label_mode == 1) {

@@ -3,12 +3,18 @@
 #ifndef RIX_OUTPUT_WRITER_H
 #define RIX_OUTPUT_WRITER_H
 
+#include <cstddef>
+
 #include "base/position.h"
 
 // Writes text (no line end) as one line to output_file, or drops it in mark
 // mode when nothing but blanks or a comment is left. May store NULs into the
 // text; never reads or changes anything past its terminator.
 void write_output_line(char* text, const LinePosition& at);
+// write_output_line for a text of known length that holds no quote and no
+// byte above 0x7F.
+void write_plain_output_line(char* text, std::size_t length,
+                             const LinePosition& at);
 // Forgets the markers written, so the next line gets one.
 void reset_line_markers();
 

@@ -72,7 +72,8 @@ std::vector<int> first_offsets(int count) {
 
 // The classes, control offsets and length of a line, with tabs marked and
 // with tabs left bare. Every byte past the terminator is one that would
-// count ('/', a tab, a control byte), so a twin that reads on shows.
+// count ('/', a tab, a control byte, a backslash, a high byte), so a twin
+// that reads on shows.
 TEST(Scan, ClassifyLine) {
   struct Row {
     std::string text;           // the line, before its terminator
@@ -85,7 +86,10 @@ TEST(Scan, ClassifyLine) {
       {"mov ax,1", false, {}, 0},
       {"a\tb", false, {1}, SCAN_CONTROL},
       {"\x01\x1F\x20\x7F", false, {0, 1}, SCAN_CONTROL},  // not 0x20, 0x7F
-      {"\x80\x9F\xFF\xE0", false, {}, 0},  // high bytes never are
+      {"\x80\x9F\xFF\xE0", false, {}, SCAN_SPLIT_OR_HIGH},  // no controls
+      {"mov ax,1 \\ ret", false, {}, SCAN_SPLIT_OR_HIGH},
+      {std::string(33, 'k') + "\xC4", true, {}, SCAN_SPLIT_OR_HIGH},
+      {"\x7F~`|", false, {}, 0},
       {"x // c", false, {}, SCAN_COMMENT_OR_QUOTE},
       {"db \"a\"", false, {}, SCAN_COMMENT_OR_QUOTE},
       {"db 'a'\t;", false, {6}, SCAN_COMMENT_OR_QUOTE | SCAN_CONTROL},
@@ -105,7 +109,7 @@ TEST(Scan, ClassifyLine) {
                      (r.tabs_bare ? " bare" : " marked") + " row " + r.text);
         char buffer[256];
         for (std::size_t i = 0; i < sizeof buffer; ++i)
-          buffer[i] = "/\t\x01"[i % 3];
+          buffer[i] = "/\t\x01\\\x80"[i % 5];
         const std::string text = std::string(pad, 'x') + r.text;
         std::memcpy(buffer, text.data(), text.size());
         buffer[text.size()] = 0;
