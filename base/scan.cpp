@@ -23,11 +23,23 @@ bool is_split_or_high(unsigned char byte) {
   return byte == '\\' || byte > 0x7F;
 }
 
+// The classes find_line_stop reports for one byte before the stop.
+std::uint8_t stop_class(unsigned char byte) {
+  if (byte == '\t') return SCAN_BARE_TAB;
+  if (is_control(byte)) return SCAN_CONTROL;
+  if (is_comment_or_quote(static_cast<char>(byte))) return SCAN_COMMENT_OR_QUOTE;
+  if (is_split_or_high(byte)) return SCAN_SPLIT_OR_HIGH;
+  return 0;
+}
+
 std::size_t scalar_find_line_stop(const char* bytes, std::size_t size,
-                                  bool& nul) {
+                                  bool& nul, std::uint8_t& found) {
   for (std::size_t i = 0; i < size; ++i) {
     if (bytes[i] == LINE_FEED || bytes[i] == END_OF_TEXT) return i;
     if (bytes[i] == 0) nul = true;
+    // The CR of a CR LF goes with the line end.
+    if (bytes[i] != '\r' || i + 1 == size || bytes[i + 1] != LINE_FEED)
+      found |= stop_class(static_cast<unsigned char>(bytes[i]));
   }
   return size;
 }
@@ -93,35 +105,63 @@ bool take_block(std::uint32_t nul, std::uint32_t control,
   return nul != 0;
 }
 
-// The stop in a block from the masks of its stop bytes and its NULs: 32 when
-// it has none.
-unsigned take_stops(std::uint32_t stops, std::uint32_t nuls, bool& nul) {
-  if (stops == 0) {
-    if (nuls != 0) nul = true;
-    return 32;
+// The stop in a block (32 when it has none) from the masks of its stop
+// bytes, its tabs and every byte of a class (a NUL, a control byte, a
+// comment or quote byte, a backslash, a high byte, or a stop byte), and the
+// classes of the bytes before the stop. Beside tabs such bytes are few: each
+// is classed by itself, with the byte after it in view, so that the CR of a
+// CR LF counts as the line end it is.
+inline __attribute__((always_inline)) unsigned take_stops(const char* block, const char* end, std::uint32_t stops,
+                    std::uint32_t tabs, std::uint32_t classed, bool& nul,
+                    std::uint8_t& found) {
+  unsigned at = 32;
+  std::uint32_t before = ~std::uint32_t{0};
+  if (stops != 0) {
+    at = static_cast<unsigned>(__builtin_ctz(stops));
+    before = (std::uint32_t{1} << at) - 1;
   }
-  const unsigned at = static_cast<unsigned>(__builtin_ctz(stops));
-  if ((nuls & ((std::uint32_t{1} << at) - 1)) != 0) nul = true;
+  if ((tabs & before) != 0) found |= SCAN_BARE_TAB;
+  for (std::uint32_t rest = classed & ~tabs & before; rest != 0;
+       rest &= rest - 1) {
+    const char* byte = block + __builtin_ctz(rest);
+    if (*byte == 0)
+      nul = true;
+    else if (*byte != '\r' || byte + 1 == end || byte[1] != LINE_FEED)
+      found |= stop_class(static_cast<unsigned char>(*byte));
+  }
   return at;
 }
 
 std::size_t sse2_find_line_stop(const char* bytes, std::size_t size,
-                                bool& nul) {
+                                bool& nul, std::uint8_t& found) {
   const __m128i line_feed = _mm_set1_epi8(LINE_FEED);
   const __m128i end_of_text = _mm_set1_epi8(END_OF_TEXT);
-  const __m128i zero = _mm_setzero_si128();
+  const __m128i tab = _mm_set1_epi8('\t');
+  const __m128i last_control = _mm_set1_epi8(0x1F);
+  const __m128i slash = _mm_set1_epi8('/');
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i apostrophe = _mm_set1_epi8('\'');
+  const __m128i backslash = _mm_set1_epi8('\\');
   std::size_t i = 0;
   for (; i + 16 <= size; i += 16) {
     const __m128i v =
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+    // The sign bit of v itself marks a high byte.
+    const __m128i classed = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(v, last_control), v), v),
+        _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(v, slash), _mm_cmpeq_epi8(v, backslash)),
+            _mm_or_si128(_mm_cmpeq_epi8(v, quote),
+                         _mm_cmpeq_epi8(v, apostrophe))));
     const unsigned at = take_stops(
+        bytes + i, bytes + size,
         static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(
             _mm_cmpeq_epi8(v, line_feed), _mm_cmpeq_epi8(v, end_of_text)))),
-        static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero))),
-        nul);
+        static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, tab))),
+        static_cast<std::uint32_t>(_mm_movemask_epi8(classed)), nul, found);
     if (at < 32) return i + at;
   }
-  return i + scalar_find_line_stop(bytes + i, size - i, nul);
+  return i + scalar_find_line_stop(bytes + i, size - i, nul, found);
 }
 
 std::size_t sse2_classify_line(const char* text, std::size_t size,
@@ -165,25 +205,45 @@ std::size_t sse2_classify_line(const char* text, std::size_t size,
 
 const ScanTwin sse2_twin = {"sse2", sse2_find_line_stop, sse2_classify_line};
 
+// Each byte's class for the AVX2 line stop, as the AND of one table entry
+// for its low nibble and one for its high nibble: bit 7 a stop (line feed,
+// 0x1A), bit 6 a tab, and any bit a byte take_stops classes: a byte below
+// 0x20 (bit 0), a comment or quote byte (bit 1), a backslash (bit 2), a
+// high byte (bit 3).
+constexpr char LOW_NIBBLE_CLASSES[16] = {
+    0x09, 0x09, 0x0B, 0x09, 0x09, 0x09, 0x09, 0x0B,
+    0x09, 0x49, static_cast<char>(0x89), 0x09, 0x0D, 0x09, 0x09, 0x0B};
+constexpr char HIGH_NIBBLE_CLASSES[16] = {
+    static_cast<char>(0xC1), static_cast<char>(0x81), 0x02, 0, 0, 0x04, 0, 0,
+    0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08};
+
 __attribute__((target("avx2"))) std::size_t avx2_find_line_stop(
-    const char* bytes, std::size_t size, bool& nul) {
-  const __m256i line_feed = _mm256_set1_epi8(LINE_FEED);
-  const __m256i end_of_text = _mm256_set1_epi8(END_OF_TEXT);
+    const char* bytes, std::size_t size, bool& nul, std::uint8_t& found) {
+  const __m256i low_table = _mm256_broadcastsi128_si256(
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(LOW_NIBBLE_CLASSES)));
+  const __m256i high_table = _mm256_broadcastsi128_si256(
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(HIGH_NIBBLE_CLASSES)));
+  const __m256i nibble = _mm256_set1_epi8(0x0F);
   const __m256i zero = _mm256_setzero_si256();
   std::size_t i = 0;
   for (; i + 32 <= size; i += 32) {
     const __m256i v =
         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + i));
-    const unsigned at =
-        take_stops(static_cast<std::uint32_t>(_mm256_movemask_epi8(
-                       _mm256_or_si256(_mm256_cmpeq_epi8(v, line_feed),
-                                       _mm256_cmpeq_epi8(v, end_of_text)))),
-                   static_cast<std::uint32_t>(
-                       _mm256_movemask_epi8(_mm256_cmpeq_epi8(v, zero))),
-                   nul);
+    const __m256i classes = _mm256_and_si256(
+        _mm256_shuffle_epi8(low_table, _mm256_and_si256(v, nibble)),
+        _mm256_shuffle_epi8(
+            high_table, _mm256_and_si256(_mm256_srli_epi16(v, 4), nibble)));
+    const unsigned at = take_stops(
+        bytes + i, bytes + size,
+        static_cast<std::uint32_t>(_mm256_movemask_epi8(classes)),
+        static_cast<std::uint32_t>(
+            _mm256_movemask_epi8(_mm256_slli_epi16(classes, 1))),
+        ~static_cast<std::uint32_t>(
+            _mm256_movemask_epi8(_mm256_cmpeq_epi8(classes, zero))),
+        nul, found);
     if (at < 32) return i + at;
   }
-  return i + sse2_find_line_stop(bytes + i, size - i, nul);
+  return i + sse2_find_line_stop(bytes + i, size - i, nul, found);
 }
 
 __attribute__((target("avx2"))) std::size_t avx2_classify_line(

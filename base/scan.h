@@ -20,7 +20,10 @@ struct ScanTwin {
   const char* name;  // "scalar", "sse2" or "avx2"
   // The offset of the first line feed or 0x1A in bytes[0, size), or size.
   // Sets nul when a NUL stands before that offset; leaves it alone if not.
-  std::size_t (*find_line_stop)(const char* bytes, std::size_t size, bool& nul);
+  // ORs into found the classes of the bytes before it: a tab as
+  // SCAN_BARE_TAB, any other byte 0x01..0x1F as SCAN_CONTROL.
+  std::size_t (*find_line_stop)(const char* bytes, std::size_t size, bool& nul,
+                                std::uint8_t& found);
   // Scans text up to its terminating NUL, which stands in its first size
   // bytes; all size bytes may be read. Stores the offset of each control
   // byte in control_at (room for size entries) and their number in

@@ -24,6 +24,7 @@ struct TextFile {
   bool at_end = false;    // a read met the end, 0x1A or an error
   int error = 0;          // errno of that error
   bool nul = false;       // the last line read held a NUL
+  std::uint8_t classes = 0;  // what find_line_stop found in it
   // The last read stopped on its count: whatever it saw past that, the end
   // is met only by the next read.
   bool stopped_on_count = false;
@@ -139,12 +140,14 @@ std::size_t read_text_line(TextFile* file, char* dest, std::size_t size) {
   std::size_t stored = 0;
   const std::size_t limit = size - 1;
   file->nul = false;
+  file->classes = 0;
   while (stored < limit) {
     if (file->start == file->end && !fill_buffer(file)) break;
     const char* bytes = file->buffer + file->start;
     std::size_t take = std::min(file->end - file->start, limit - stored);
     const char* line_end = nullptr;
-    const std::size_t stop = scan_twin->find_line_stop(bytes, take, file->nul);
+    const std::size_t stop =
+        scan_twin->find_line_stop(bytes, take, file->nul, file->classes);
     if (stop < take && bytes[stop] == '\n') {
       line_end = bytes + stop;
       take = stop + 1;
@@ -192,6 +195,8 @@ std::size_t read_text_line(TextFile* file, char* dest, std::size_t size) {
 }
 
 bool text_line_has_nul(const TextFile* file) { return file->nul; }
+
+std::uint8_t text_line_classes(const TextFile* file) { return file->classes; }
 
 int text_file_error(const TextFile* file) { return file->error; }
 

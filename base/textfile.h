@@ -18,6 +18,10 @@ TextFile* open_text_file(const char* path);
 std::size_t read_text_line(TextFile* file, char* dest, std::size_t size);
 // True when the last read_text_line stored a NUL read from the file.
 bool text_line_has_nul(const TextFile* file);
+// The classes (base/scan.h) of the bytes the last read_text_line stored,
+// its line feed aside: every class present is reported, and the CR of a
+// CR LF is none; a class may show that a byte the stored text lacks had.
+std::uint8_t text_line_classes(const TextFile* file);
 // The errno of the read error that ended the file, or 0.
 int text_file_error(const TextFile* file);
 // True once a read has met the end of the file (or 0x1A, or an error). A read

@@ -32,10 +32,22 @@ std::uint16_t quoted_length(const char* text) {
   return static_cast<std::uint16_t>(literal_length(text));
 }
 
+// Control bytes of raw_line, in order, and the line's length: what
+// scan_line found, for mark_control_bytes.
+static std::uint16_t control_at[LINE_READ_SIZE];
+static std::size_t control_count;
+static std::size_t line_length;
+
+// What the read's own vector pass found in the line (base/scan.h), or
+// CLASSES_UNKNOWN for a line joined from several reads or cut at a NUL.
+constexpr std::uint8_t CLASSES_UNKNOWN = 0x80;
+static std::uint8_t read_classes = CLASSES_UNKNOWN;
+
 // Reads physical lines into raw_line, joining at a trailing backslash.
 // Returns 0 with a line, 1 when nothing more could be read.
 static std::uint16_t join_physical_lines() {
   char* write = raw_line;
+  read_classes = CLASSES_UNKNOWN;
   for (;;) {
     ++current_line;
     std::size_t space =
@@ -46,12 +58,16 @@ static std::uint16_t join_physical_lines() {
       return 1;
     }
     // A NUL read from the file ends the text there, as for any C line.
-    std::size_t length =
-        text_line_has_nul(current_input) ? std::strlen(write) : got;
+    const bool nul = text_line_has_nul(current_input);
+    std::size_t length = nul ? std::strlen(write) : got;
     if (length > 0 && write[length - 1] == '\n') write[--length] = 0;
     if (length > 0 && write[length - 1] == '\\') {
       write += length - 1;
       continue;
+    }
+    if (write == raw_line && !nul) {
+      read_classes = text_line_classes(current_input);
+      line_length = length;
     }
     return 0;
   }
@@ -84,11 +100,6 @@ static void remove_comments() {
   *out = 0;
 }
 
-// Control bytes of raw_line, in order, and the line's length: what
-// scan_line found, for mark_control_bytes.
-static std::uint16_t control_at[LINE_READ_SIZE];
-static std::size_t control_count;
-static std::size_t line_length;
 
 // One pass over raw_line (at most 1023 bytes before comments go, so the
 // terminator stands in its first LINE_READ_SIZE bytes): the classes it holds,
@@ -148,6 +159,17 @@ std::uint16_t read_source_line() {
   std::uint16_t result = join_physical_lines();
   const bool comment_was_open = comment_depth > 0;
   const bool tabs_bare = surely_no_directive();
+  // The read has seen every byte of a line that it brought whole: with
+  // nothing to remove or mark in it, the line is done.
+  if (result == 0 && !comment_was_open &&
+      (read_classes & (CLASSES_UNKNOWN | SCAN_CONTROL |
+                       SCAN_COMMENT_OR_QUOTE)) == 0 &&
+      (tabs_bare || (read_classes & SCAN_BARE_TAB) == 0)) {
+    raw_line_tabs_bare = (read_classes & SCAN_BARE_TAB) != 0;
+    raw_line_plain = (read_classes & SCAN_SPLIT_OR_HIGH) == 0;
+    raw_line_length = line_length;
+    return 0;
+  }
   std::uint8_t found = scan_line(tabs_bare);
   if (!comment_was_open &&
       (found & (SCAN_COMMENT_OR_QUOTE | SCAN_CONTROL | SCAN_SPLIT_OR_HIGH)) ==

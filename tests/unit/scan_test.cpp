@@ -32,24 +32,37 @@ TEST(Scan, TwinsInOrder) {
 TEST(Scan, FindLineStop) {
   struct Row {
     std::string bytes;
-    std::size_t stop;  // in the row's bytes; bytes.size() for none
-    bool nul;          // a NUL stands before the stop
+    std::size_t stop;   // in the row's bytes; bytes.size() for none
+    bool nul;           // a NUL stands before the stop
+    std::uint8_t found; // the classes of the bytes before the stop
   };
+  constexpr std::uint8_t TAB = SCAN_BARE_TAB, CONTROL = SCAN_CONTROL,
+                         MARK = SCAN_COMMENT_OR_QUOTE,
+                         SPLIT = SCAN_SPLIT_OR_HIGH;
   const std::vector<Row> rows = {
-      {"", 0, false},
-      {"abc", 3, false},
-      {"abc\n", 3, false},
-      {"\n", 0, false},
-      {"ab\x1A\ncd", 2, false},              // 0x1A before the line feed
-      {"ab\r\ncd", 3, false},                // the CR is no stop
-      {std::string("a\0b\n", 4), 3, true},   // nor is a NUL
-      {std::string("ab\n\0", 4), 2, false},  // a NUL after the stop
-      {std::string("\0", 1), 1, true},
-      {"\x80\xFF\x9A\x8A\x0B\x1B", 6, false},    // high bytes near 0x0A, 0x1A
-      {std::string(70, 'y') + "\n", 70, false},  // past two whole blocks
-      {std::string(70, 'y') + "\x1A", 70, false},
+      {"", 0, false, 0},
+      {"abc", 3, false, 0},
+      {"abc\n", 3, false, 0},
+      {"\n", 0, false, 0},
+      {"ab\x1A\ncd", 2, false, 0},              // 0x1A before the line feed
+      {"ab\r\ncd", 3, false, 0},                // the CR is no stop
+      {std::string("a\0b\n", 4), 3, true, 0},   // nor is a NUL
+      {std::string("ab\n\0", 4), 2, false, 0},  // a NUL after the stop
+      {std::string("\0", 1), 1, true, 0},
+      {"\x80\xFF\x9A\x8A\x0B\x1B", 6, false, SPLIT | CONTROL},
+      {std::string(70, 'y') + "\n", 70, false, 0},  // past two whole blocks
+      {std::string(70, 'y') + "\x1A", 70, false, 0},
       {std::string(40, 'y') + std::string(1, 0) + std::string(30, 'y'), 71,
-       true},
+       true, 0},
+      // Classes count only before the stop; a CR LF's CR is the line end.
+      {"\tmov\tax,1\n/'\x01\\", 9, false, TAB},
+      {"a\rb\n", 3, false, CONTROL},
+      {"a\r\r\n", 3, false, CONTROL},
+      {"a\r\x1A", 2, false, CONTROL},
+      {"a\r", 2, false, CONTROL},  // no line feed seen after it
+      {"db \"x\", 'y' // z\n", 16, false, MARK},
+      {"x\\y\n", 3, false, SPLIT},
+      {std::string(33, 'q') + "\xE4\n\x01", 34, false, SPLIT},
   };
   for (const ScanTwin* twin : twins())
     for (const Row& r : rows)
@@ -58,9 +71,11 @@ TEST(Scan, FindLineStop) {
                      " row " + r.bytes);
         const std::string bytes = std::string(pad, 'x') + r.bytes;
         bool nul = false;
-        EXPECT_EQ(pad + r.stop,
-                  twin->find_line_stop(bytes.data(), bytes.size(), nul));
+        std::uint8_t found = 0;
+        EXPECT_EQ(pad + r.stop, twin->find_line_stop(bytes.data(), bytes.size(),
+                                                     nul, found));
         EXPECT_EQ(r.nul, nul);
+        EXPECT_EQ(r.found, found);
       }
 }
 
