@@ -25,6 +25,12 @@ struct TextFile {
   int error = 0;          // errno of that error
   bool nul = false;       // the last line read held a NUL
   std::uint8_t classes = 0;  // what find_line_stop found in it
+  std::size_t peeked = 0;    // bytes of the line peek_whole_line gave
+  // What peek_whole_line's scan found, for a read from the same place:
+  // the scan is not made twice. Valid while peek_take is not 0.
+  std::size_t peek_start = 0, peek_take = 0, peek_stop = 0;
+  bool peek_nul = false;
+  std::uint8_t peek_classes = 0;
   // The last read stopped on its count: whatever it saw past that, the end
   // is met only by the next read.
   bool stopped_on_count = false;
@@ -56,6 +62,7 @@ static TextFile* take_spare_file() {
   file->known_size = -1;
   file->bytes_read = 0;
   file->short_read = false;
+  file->peek_take = 0;
   return file;
 }
 
@@ -121,6 +128,7 @@ TextFile* open_text_file(const char* path) {
 static bool fill_buffer(TextFile* file) {
   if (file->at_end) return false;
   std::size_t keep = file->end - file->start;
+  file->peek_take = 0;  // the bytes move
   std::memmove(file->buffer, file->buffer + file->start, keep);
   file->start = 0;
   file->end = keep;
@@ -146,8 +154,14 @@ std::size_t read_text_line(TextFile* file, char* dest, std::size_t size) {
     const char* bytes = file->buffer + file->start;
     std::size_t take = std::min(file->end - file->start, limit - stored);
     const char* line_end = nullptr;
-    const std::size_t stop =
-        scan_twin->find_line_stop(bytes, take, file->nul, file->classes);
+    std::size_t stop;
+    if (take == file->peek_take && file->start == file->peek_start) {
+      stop = file->peek_stop;
+      file->nul = file->nul || file->peek_nul;
+      file->classes |= file->peek_classes;
+    } else {
+      stop = scan_twin->find_line_stop(bytes, take, file->nul, file->classes);
+    }
     if (stop < take && bytes[stop] == '\n') {
       line_end = bytes + stop;
       take = stop + 1;
@@ -192,6 +206,32 @@ std::size_t read_text_line(TextFile* file, char* dest, std::size_t size) {
       stored > 0 && stored == limit && dest[stored - 1] != '\n';
   dest[stored] = 0;
   return stored;
+}
+
+bool peek_whole_line(TextFile* file, std::size_t size, const char*& text,
+                     std::size_t& length, std::uint8_t& classes) {
+  const char* bytes = file->buffer + file->start;
+  const std::size_t take = std::min(file->end - file->start, size - 1);
+  bool nul = false;
+  classes = 0;
+  const std::size_t stop =
+      scan_twin->find_line_stop(bytes, take, nul, classes);
+  file->peek_start = file->start;
+  file->peek_take = take;
+  file->peek_stop = stop;
+  file->peek_nul = nul;
+  file->peek_classes = classes;
+  if (stop == take || bytes[stop] != '\n' || nul) return false;
+  text = bytes;
+  length = stop > 0 && bytes[stop - 1] == '\r' ? stop - 1 : stop;
+  file->peeked = stop + 1;
+  return true;
+}
+
+void skip_peeked_line(TextFile* file) {
+  file->start += file->peeked;
+  file->nul = false;
+  file->stopped_on_count = false;
 }
 
 bool text_line_has_nul(const TextFile* file) { return file->nul; }

@@ -18,6 +18,15 @@ TextFile* open_text_file(const char* path);
 std::size_t read_text_line(TextFile* file, char* dest, std::size_t size);
 // True when the last read_text_line stored a NUL read from the file.
 bool text_line_has_nul(const TextFile* file);
+// The next line when the buffer holds it whole and read_text_line(file,
+// dest, size) would bring it in one call: it ends in a line feed within the
+// first size - 1 bytes at hand, and holds no NUL. text and length give it
+// without its line end (a CR LF's CR aside), classes what find_line_stop
+// found in it. Reads nothing and consumes nothing; false for any other line.
+bool peek_whole_line(TextFile* file, std::size_t size, const char*& text,
+                     std::size_t& length, std::uint8_t& classes);
+// Consumes the line peek_whole_line gave, as read_text_line would have.
+void skip_peeked_line(TextFile* file);
 // The classes (base/scan.h) of the bytes the last read_text_line stored,
 // its line feed aside: every class present is reported, and the CR of a
 // CR LF is none; a class may show that a byte the stored text lacks had.

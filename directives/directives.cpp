@@ -272,6 +272,8 @@ static const Directive* find_directive(const char* word, std::size_t length) {
   return nullptr;
 }
 
+bool keeping_lines() { return !input_ended && section_active(); }
+
 std::uint16_t next_logical_line(char* buffer, std::uint16_t size) {
   if (input_ended) return 1;
   for (;;) {

@@ -15,6 +15,9 @@ std::uint16_t next_logical_line(char* buffer, std::uint16_t size);
 // (so label renaming and the splitting of lines have nothing to do in it
 // but at a prefix), and its length then.
 extern bool logical_line_plain;
+// True while the lines read are text to keep: the input has not ended and
+// no conditional section passes over them.
+bool keeping_lines();
 extern std::size_t logical_line_length;
 // The body of the macro named by the first word of text, or null.
 const char* is_defined(const char* text);

@@ -404,8 +404,54 @@ static bool may_start_block() {
   return *p == '%';
 }
 
+// Copies the lines that need nothing but a copy from the input's buffer to
+// the output's at once, as many as follow one another, and writes each just
+// as the whole road from reader to writer would: a line the buffer holds
+// whole, with no literal, comment, control byte but the tab, backslash or
+// byte above 0x7F, that is no directive, no "%conv" line, not the first line
+// of a file (it may be "@ME.FORMAT") nor one that shows progress, and has no
+// word that may name a macro; no scope open, no comment open, no -g or -m.
+// A line of spaces alone is passed over, as the reader's caller passes it.
+static void copy_plain_lines() {
+  if (label_mode != 0 || mark_mode != 0 || local_counter != 0 ||
+      comment_depth != 0 || current_input == nullptr || !keeping_lines())
+    return;
+  const char* text;
+  std::size_t length;
+  std::uint8_t classes;
+  while (peek_whole_line(current_input, LINE_READ_SIZE, text, length,
+                         classes)) {
+    if ((classes & (SCAN_CONTROL | SCAN_COMMENT_OR_QUOTE |
+                    SCAN_SPLIT_OR_HIGH)) != 0 ||
+        current_line == 0)
+      return;
+    const auto line = static_cast<std::uint16_t>(current_line + 1);
+    if (!quiet && line % 32 == 0) return;
+    const char* const end = text + length;
+    const char* p = text;
+    while (p < end && *p == ' ') ++p;
+    // With a tab on the line the reader leaves it bare, and such a line is
+    // neither empty nor a directive.
+    if (p == end) {
+      skip_peeked_line(current_input);
+      current_line = line;
+      continue;
+    }
+    if (*p == '#') return;
+    while (p < end && is_blank(*p)) ++p;
+    if (*p == '%' || may_name_a_macro(p, static_cast<std::size_t>(end - p)))
+      return;
+    skip_peeked_line(current_input);
+    current_line = line;
+    put_output_line(text, length, current_position());
+    check_output();
+  }
+}
+
 static void main_loop() {
-  while (next_logical_line(expanded_line, EXPANDED_LINE_SIZE) == 0) {
+  for (;;) {
+    copy_plain_lines();
+    if (next_logical_line(expanded_line, EXPANDED_LINE_SIZE) != 0) break;
     if (current_line == 1 &&
         std::strncmp(expanded_line, "@ME.FORMAT", 10) == 0) {
       line_bias_slot() = 1;

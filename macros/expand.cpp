@@ -630,6 +630,24 @@ static bool copy_plain_start(const char*& source, char*& out, char* last,
   return false;
 }
 
+bool may_name_a_macro(const char* text, std::size_t length) {
+  if (!symbol_table.may_hold_any()) return false;
+  const char* const end = text + length;
+  for (const char* p = text; p < end;) {
+    if (!is_ident(*p)) {
+      ++p;
+      continue;
+    }
+    const char* word = p;
+    do ++p;
+    while (is_ident(*p));
+    const auto word_length = static_cast<std::size_t>(p - word);
+    if (symbol_table.may_hold(word, std::min(word_length, LOOKUP_KEY_SIZE)))
+      return true;
+  }
+  return false;
+}
+
 // The full scan from source on, into out; dest is the whole line's.
 static std::uint16_t expand_rest(char* dest, std::uint16_t capacity,
                                  const char* source, char* out,

@@ -25,6 +25,12 @@ std::uint16_t expand_plain_line(char* dest, std::uint16_t capacity,
                                 const char* source, std::size_t length,
                                 bool& as_is);
 
+// Whether a word of a text that holds no literal, comment, control byte
+// but the tab, backslash or byte above 0x7F may name a macro: when not,
+// expand_plain_line gives the text as it is. The length bytes are followed
+// by a byte that is no word character.
+bool may_name_a_macro(const char* text, std::size_t length);
+
 // Makes every macro idle again after a run that ended in the middle of an
 // expansion (a fatal report), releasing its argument texts.
 void reset_expansion();

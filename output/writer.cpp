@@ -175,6 +175,12 @@ static inline void put_line(const char* text, std::size_t length) {
   putc('\n', output_file);
 }
 
+void put_output_line(const char* text, std::size_t length,
+                     const LinePosition& at) {
+  mark_source_line(at);
+  put_line(text, length);
+}
+
 void write_plain_output_line(char* text, std::size_t length,
                              const LinePosition& at) {
   if (label_mode != 0 || mark_mode != 0) {

@@ -15,6 +15,11 @@ void write_output_line(char* text, const LinePosition& at);
 // byte above 0x7F.
 void write_plain_output_line(char* text, std::size_t length,
                              const LinePosition& at);
+// Writes a text of known length that holds no quote and no byte above 0x7F
+// as one line, with its marker, while neither -g nor -m is on (the caller
+// checks): the text is only read.
+void put_output_line(const char* text, std::size_t length,
+                     const LinePosition& at);
 // Forgets the markers written, so the next line gets one.
 void reset_line_markers();
 
