@@ -409,8 +409,9 @@ static bool may_start_block() {
 // as the whole road from reader to writer would: a line the buffer holds
 // whole, with no literal, comment, control byte but the tab, backslash or
 // byte above 0x7F, that is no directive, no "%conv" line, not the first line
-// of a file (it may be "@ME.FORMAT") nor one that shows progress, and has no
-// word that may name a macro; no scope open, no comment open, no -g or -m.
+// of a file (it may be "@ME.FORMAT") nor one that shows progress, and whose
+// words name no macro but object-like ones with inert bodies, put in
+// straight; no scope open, no comment open, no -g or -m.
 // A line of spaces alone is passed over, as the reader's caller passes it.
 static void copy_plain_lines() {
   if (label_mode != 0 || mark_mode != 0 || local_counter != 0 ||
@@ -439,11 +440,18 @@ static void copy_plain_lines() {
     }
     if (*p == '#') return;
     while (p < end && is_blank(*p)) ++p;
-    if (*p == '%' || may_name_a_macro(p, static_cast<std::size_t>(end - p)))
+    bool substituted;
+    if (*p == '%' || !expand_inert_line(expanded_line, EXPANDED_LINE_SIZE, text,
+                                        length, substituted) ||
+        (substituted && may_start_block()))
       return;
     skip_peeked_line(current_input);
     current_line = line;
-    put_output_line(text, length, current_position());
+    // Bodies put in may hold bytes above 0x7F or a backslash.
+    if (substituted)
+      rename_local_labels(expanded_line, current_position());
+    else
+      put_output_line(text, length, current_position());
     check_output();
   }
 }

@@ -171,15 +171,15 @@ std::uint16_t read_source_line() {
     return 0;
   }
   std::uint8_t found = scan_line(tabs_bare);
-  if (!comment_was_open &&
-      (found & (SCAN_COMMENT_OR_QUOTE | SCAN_CONTROL | SCAN_SPLIT_OR_HIGH)) ==
-          0) {
-    raw_line_plain = true;
-    raw_line_length = line_length;
-  }
   if (comment_depth > 0 || (found & SCAN_COMMENT_OR_QUOTE)) {
     remove_comments();
-    if (found & (SCAN_CONTROL | SCAN_BARE_TAB)) found = scan_line(tabs_bare);
+    // What the comments leave is classed again: often plain text.
+    found = scan_line(tabs_bare);
+  }
+  if ((found & (SCAN_COMMENT_OR_QUOTE | SCAN_CONTROL | SCAN_SPLIT_OR_HIGH)) ==
+      0) {
+    raw_line_plain = true;
+    raw_line_length = line_length;
   }
   if (result == 1 && text_file_error(current_input) == 0 && comment_depth > 0)
     report(SEV_WARNING, "Unexpected EOF in comment");

@@ -23,6 +23,12 @@ class Macro : public SymbolNode {
   std::int16_t parameter_count;  // 0 for an object-like macro
   const char** argument_slots;   // slot k-1: argument k during a call;
                                  // slot 0 empty while the macro is idle
+  // Expansion's note whether the body is inert (no reference, literal,
+  // control byte or word that may name a macro: it expands to itself), for
+  // the symbol table's filter generation it was worked out for, or 0.
+  std::uint32_t inert_generation = 0;
+  bool inert = false;
+  std::size_t body_length = 0;  // set with inert
 };
 
 // Parses "NAME[(params)] body" and enters it into symbol_table; problems are

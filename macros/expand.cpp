@@ -630,28 +630,14 @@ static bool copy_plain_start(const char*& source, char*& out, char* last,
   return false;
 }
 
-bool may_name_a_macro(const char* text, std::size_t length) {
-  if (!symbol_table.may_hold_any()) return false;
-  const char* const end = text + length;
-  for (const char* p = text; p < end;) {
-    if (!is_ident(*p)) {
-      ++p;
-      continue;
-    }
-    const char* word = p;
-    do ++p;
-    while (is_ident(*p));
-    const auto word_length = static_cast<std::size_t>(p - word);
-    if (symbol_table.may_hold(word, std::min(word_length, LOOKUP_KEY_SIZE)))
-      return true;
-  }
-  return false;
-}
-
 // The full scan from source on, into out; dest is the whole line's.
 static std::uint16_t expand_rest(char* dest, std::uint16_t capacity,
                                  const char* source, char* out,
                                  std::uint16_t in_condition);
+static bool substitute_inert_run(char* dest, std::size_t capacity,
+                                 const char* text, const char* end,
+                                 const char*& stop, char*& out,
+                                 bool& substituted);
 
 std::uint16_t expand_line(char* dest, std::uint16_t capacity,
                           const char* source, std::uint16_t in_condition) {
@@ -661,7 +647,105 @@ std::uint16_t expand_line(char* dest, std::uint16_t capacity,
   if (in_condition == 0 && copy_plain_start(source, out, dest + capacity - 1,
                                             std::strlen(source)))
     return 0;
+  line_work = 0;
   return expand_rest(dest, capacity, source, out, in_condition);
+}
+
+// Whether the body of an object-like macro expands to itself: it holds no
+// reference, literal or control byte, and none of its words may name a
+// macro. Worked out again only when the filter of names has changed.
+static bool is_inert(Macro* macro) {
+  const std::uint32_t generation = symbol_table.filter_generation();
+  if (macro->inert_generation == generation) return macro->inert;
+  bool inert = macro->parameter_count == 0;
+  const char* p = macro->body;
+  while (inert && *p != 0) {
+    if (is_ident(*p)) {
+      const char* word = p;
+      do ++p;
+      while (is_ident(*p));
+      inert = !symbol_table.may_hold(
+          word, std::min(static_cast<std::size_t>(p - word), LOOKUP_KEY_SIZE));
+    } else {
+      inert = plain_bytes.plain[static_cast<unsigned char>(*p)];
+      ++p;
+    }
+  }
+  while (*p != 0) ++p;
+  macro->inert = inert;
+  macro->body_length = static_cast<std::size_t>(p - macro->body);
+  macro->inert_generation = generation;
+  return inert;
+}
+
+// Expands a plain text (see expand_plain_line) of the bytes [text, end) as
+// far as every word naming a macro names an idle object-like one whose body
+// is inert: such a word is replaced by the body, as the full scan replaces
+// it, and the bytes between are copied in runs. Returns true when that is
+// the whole text: substituted tells whether a word was replaced, and only
+// then does dest hold the result (terminated). Otherwise false, with stop
+// and out where the full scan must take over, the work so far counted: at a
+// word that needs more (a call with arguments, a body that expands
+// further), or at the bytes not yet copied when the room would not hold
+// them.
+static bool substitute_inert_run(char* dest, std::size_t capacity,
+                                 const char* text, const char* end,
+                                 const char*& stop, char*& out,
+                                 bool& substituted) {
+  char* const last = dest + capacity - 1;  // the terminator's place
+  out = dest;
+  substituted = false;
+  const char* run = text;  // the bytes from here on are not in dest yet
+  const char* p = text;
+  for (;;) {
+    while (p < end && !is_ident(*p)) ++p;
+    if (p == end) break;
+    const char* word = p;
+    do ++p;
+    while (p < end && is_ident(*p));
+    Macro* macro = idle_macro(
+        word, std::min(static_cast<std::size_t>(p - word), LOOKUP_KEY_SIZE));
+    if (macro == nullptr) continue;
+    const auto before = static_cast<std::size_t>(word - run);
+    const auto room = static_cast<std::size_t>(last - out);
+    if (!is_inert(macro) || before + macro->body_length > room) {
+      stop = run;
+      if (before <= room) {
+        std::memcpy(out, run, before);
+        out += before;
+        stop = word;
+      }
+      return false;
+    }
+    std::memcpy(out, run, before);
+    out += before;
+    std::memcpy(out, macro->body, macro->body_length);
+    out += macro->body_length;
+    line_work += CALL_WORK + macro->body_length;
+    run = p;
+    substituted = true;
+  }
+  if (!substituted) return true;
+  const auto rest = static_cast<std::size_t>(end - run);
+  if (rest > static_cast<std::size_t>(last - out)) {
+    stop = run;
+    return false;
+  }
+  std::memcpy(out, run, rest);
+  out[rest] = 0;
+  return true;
+}
+
+bool expand_inert_line(char* dest, std::size_t capacity, const char* text,
+                       std::size_t length, bool& substituted) {
+  substituted = false;
+  if (length >= capacity) return false;  // the full scan reports it
+  if (!symbol_table.may_hold_any()) return true;
+  line_work = 0;
+  const char* stop;
+  char* out;
+  return substitute_inert_run(dest, capacity, text, text + length, stop, out,
+                              substituted);
 }
 
 std::uint16_t expand_plain_line(char* dest, std::uint16_t capacity,
@@ -675,19 +759,26 @@ std::uint16_t expand_plain_line(char* dest, std::uint16_t capacity,
     as_is = true;
     return 0;
   }
-  char* out = dest;
-  if (copy_plain_start(source, out, dest + capacity - 1, length)) {
+  line_work = 0;
+  const char* stop;
+  char* out;
+  bool substituted;
+  if (substitute_inert_run(dest, capacity, source, source + length, stop, out,
+                           substituted)) {
+    if (substituted) return 0;
+    // The whole line is its own expansion.
+    if (length >= capacity) return expand_rest(dest, capacity, source, dest, 0);
+    std::memcpy(dest, source, length + 1);
     as_is = true;
     return 0;
   }
-  return expand_rest(dest, capacity, source, out, 0);
+  return expand_rest(dest, capacity, stop, out, 0);
 }
 
 static std::uint16_t expand_rest(char* dest, std::uint16_t capacity,
                                  const char* source, char* out,
                                  std::uint16_t in_condition) {
   expansion_in_condition = in_condition != 0;
-  line_work = 0;
   output_before_call = out;
   char* end;
   try {

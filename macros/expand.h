@@ -25,11 +25,15 @@ std::uint16_t expand_plain_line(char* dest, std::uint16_t capacity,
                                 const char* source, std::size_t length,
                                 bool& as_is);
 
-// Whether a word of a text that holds no literal, comment, control byte
-// but the tab, backslash or byte above 0x7F may name a macro: when not,
-// expand_plain_line gives the text as it is. The length bytes are followed
-// by a byte that is no word character.
-bool may_name_a_macro(const char* text, std::size_t length);
+// For a text like expand_plain_line's, of length bytes followed by one
+// that is no word character: true when its expansion needs no more than
+// bodies put in for words (each naming an idle object-like macro whose body
+// holds no reference, literal, control byte or word that may name a macro)
+// and fits the capacity. substituted then tells whether any word was
+// replaced; if so dest holds the expansion, if not it is the text itself
+// and dest is untouched. False when the full expansion is needed.
+bool expand_inert_line(char* dest, std::size_t capacity, const char* text,
+                       std::size_t length, bool& substituted);
 
 // Makes every macro idle again after a run that ended in the middle of an
 // expansion (a fatal report), releasing its argument texts.

@@ -128,7 +128,11 @@ void SymbolTree::add_holder(SymbolNode* node, SymbolNode** link) {
   const std::size_t length = std::strlen(node->name);
   place_holder(Holder{node, link, hash_name(node->name, length)});
   const std::size_t bit = name_filter_bit(node->name, length);
-  name_filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
+  const std::uint64_t mask = std::uint64_t{1} << (bit % 64);
+  if ((name_filter[bit / 64] & mask) == 0) {
+    name_filter[bit / 64] |= mask;
+    if (++filter_changes == 0) filter_changes = 1;
+  }
   filter_bits_set = true;
   ++holder_count;
 }
@@ -199,6 +203,7 @@ void SymbolTree::clear() {
   holder_count = 0;
   std::memset(name_filter, 0, sizeof name_filter);
   filter_bits_set = false;
+  if (++filter_changes == 0) filter_changes = 1;
   if (root != nullptr) clear_link(&root);
 }
 

@@ -48,6 +48,9 @@ class SymbolTree {
   // False when may_hold is false for every key: no bit has been set since
   // the tree was last empty.
   bool may_hold_any() const { return filter_bits_set; }
+  // Changes whenever may_hold may give true for a key it gave false for:
+  // what was worked out from may_hold holds while it stays the same.
+  std::uint32_t filter_generation() const { return filter_changes; }
   // Destroys every node, children before their parent; the tree is empty.
   void clear();
 
@@ -64,6 +67,7 @@ class SymbolTree {
   }
   std::uint64_t name_filter[0x10000 / 64] = {};
   bool filter_bits_set = false;
+  std::uint32_t filter_changes = 1;  // never 0, so that 0 means unknown
   // Two indexes kept in step with every change of a link make lookups and
   // insertions cost the same whatever the tree's shape; the tree itself
   // stays exactly as its operations make it. holders maps each linked name

@@ -234,6 +234,61 @@ TEST_F(ExpandTest, PlainLinesAgreeWithTheFullScan) {
   }
 }
 
+// Plain lines (no literal, comment, control byte but the tab, backslash or
+// high byte) go a shorter way: bodies that expand to themselves are put in
+// straight. Each row must give what the full scan gives, at every room, and
+// a body must stop counting as inert once a name it holds is defined.
+TEST_F(ExpandTest, InertBodiesAgreeWithTheFullScan) {
+  const std::string key32 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
+  define_all("A 1 + 2\nB A\nC(x) [x]\nE\nS S\nH caf\xE9 \\ x\nX1 later\n" +
+             key32 + " k");
+  const std::vector<std::string> sources = {
+      "\tmov\tax, A",       "A A\tA",   "x B y",           "C C(A) A",
+      "E E x E",             "S S",      "H, A",            key32 + "99 A",
+      key32.substr(0, 31),   "X1 A",     "nothing here 12", "A(1) B",
+      "\t", "aA Aa A_ _A 0A",
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1) define_all("later 7");  // X1's body now expands further
+    for (const std::string& source : sources)
+      for (std::uint16_t capacity : {1024, 12, 9, 6, 5, 2, 1}) {
+        SCOPED_TRACE(source + " / " + std::to_string(capacity));
+        const Expansion full = expand(source, capacity);
+        std::unique_ptr<char[]> dest(new char[capacity]);
+        bool as_is = false;
+        testing::internal::CaptureStdout();
+        const std::uint16_t status = expand_plain_line(
+            dest.get(), capacity, source.c_str(), source.size(), as_is);
+        EXPECT_EQ(full.diagnostics, testing::internal::GetCapturedStdout());
+        EXPECT_EQ(full.status, status);
+        EXPECT_EQ(full.text, dest.get());
+        // Only a line no word of which names a macro is known to be as is.
+        if (as_is) {
+          EXPECT_EQ(source, full.text);
+        }
+        if (source.find_first_of("ABCEHSXk") == std::string::npos) {
+          EXPECT_EQ(full.status == 0, as_is);
+        }
+        EXPECT_TRUE(all_idle(symbol_table.root));
+        bool substituted = false;
+        std::unique_ptr<char[]> inert(new char[capacity]);
+        if (expand_inert_line(inert.get(), capacity, source.c_str(),
+                              source.size(), substituted)) {
+          EXPECT_EQ(0, full.status);
+          EXPECT_EQ(full.text, substituted ? inert.get() : source);
+        }
+      }
+  }
+  // Chosen to be inert or not as the text of the line asks.
+  bool substituted = false;
+  char dest[64];
+  EXPECT_TRUE(expand_inert_line(dest, sizeof dest, "A B", 1, substituted));
+  EXPECT_TRUE(substituted);
+  EXPECT_STREQ("1 + 2", dest);
+  EXPECT_FALSE(expand_inert_line(dest, sizeof dest, "x B", 3, substituted));
+  EXPECT_FALSE(expand_inert_line(dest, sizeof dest, "C(1)", 4, substituted));
+}
+
 // With no name defined, words are copied as plain bytes; what the full scan
 // does with marks, control bytes, literals and a short buffer stays.
 TEST_F(ExpandTest, NoNameDefinedWordsArePlain) {
