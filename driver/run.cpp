@@ -45,6 +45,12 @@ static bool console_is_terminal = false;  // progress must show at once
 static const char* output_path = nullptr;
 static bool output_is_regular = false;
 static bool output_made = false;
+// An existing output file is written over from its start and cut to what
+// was written when it is closed, never emptied first: a file system that
+// flushes a file emptied and written again at its close (ext4 does) then
+// costs nothing more than the writes.
+static off_t output_old_size = 0;      // its size when opened
+static bool output_to_cut = false;     // written over, to be cut at close
 // The output file that rix made, until it is complete: a stopping signal
 // removes it rather than leave a text cut anywhere.
 static std::atomic<const char*> unfinished_output{nullptr};
@@ -292,7 +298,7 @@ static bool same_file(const struct stat& a, const struct stat& b) {
 }
 
 // Opens the output file named by the second positional argument, creating
-// it when it does not exist. An existing file is not emptied here but in
+// it when it does not exist. An existing file is left as it is until
 // empty_output, once the input is open; an output that is the input file
 // (through any name or link) is refused before anything is written.
 static void open_output(const char* argument) {
@@ -330,14 +336,15 @@ static void open_output(const char* argument) {
   output_path = argument;
   output_is_regular = regular;
   output_made = created;
+  output_old_size = regular ? output_stat.st_size : 0;
   if (created && is_plain_file(file, argument)) unfinished_output = argument;
 }
 
-// The input is open: an output file that already existed is emptied now.
+// The input is open: an output file that already existed is the run's now.
+// What it held beyond what the run writes goes when it is closed.
 static void empty_output() {
   if (output_path == nullptr) return;
-  if (output_is_regular && ::ftruncate(::fileno(output_file), 0) != 0)
-    report(SEV_FATAL, "Can't create file %s", output_path);
+  output_to_cut = output_is_regular && output_old_size > 0;
   output_made = true;
   if (is_plain_file(output_file, output_path)) unfinished_output = output_path;
 }
@@ -497,6 +504,13 @@ static void main_loop() {
 static bool close_output() {
   if (output_file == nullptr) return true;
   bool sound = std::fflush(output_file) == 0 && !std::ferror(output_file);
+  if (output_to_cut) {
+    output_to_cut = false;
+    const off_t written = ::ftello(output_file);
+    if (written < 0 || (written < output_old_size &&
+                        ::ftruncate(::fileno(output_file), written) != 0))
+      sound = false;
+  }
   if (output_file != stdout && std::fclose(output_file) != 0) sound = false;
   output_file = nullptr;
   return sound;
@@ -554,6 +568,8 @@ static void reset_run_state() {
   output_path = nullptr;
   output_is_regular = false;
   output_made = false;
+  output_old_size = 0;
+  output_to_cut = false;
   reset_diagnostic_counts();
   expanded_line[0] = 0;
   console_is_terminal = isatty(STDOUT_FILENO) != 0;

@@ -136,10 +136,14 @@ def check(readme, rix, kind):
         for include, made in (("common.inc", ["a.out", "b.out"]),
                               (os.path.join("sub", "only a.inc"), ["a.out"]),
                               (odd, ["b.out"])):
+            # Touched a clock tick or more after the outputs were written:
+            # make takes a file of the same time for up to date.
+            time.sleep(0.02)
             os.utime(os.path.join(src, include), None)
             expect_made("a touched " + include, made)
         # The include leaves its source and the tree: the empty rule keeps
         # the build going.
+        time.sleep(0.02)
         write(os.path.join(src, "a.asm"), '#include "common.inc"\na\n')
         os.remove(os.path.join(src, "sub", "only a.inc"))
         expect_made("a deleted include", ["a.out"])
