@@ -678,6 +678,74 @@ static bool is_inert(Macro* macro) {
   return inert;
 }
 
+// Object-like macros whose bodies nest deeper than this take the full scan.
+constexpr int PUT_BODY_DEPTH = 16;
+
+// Puts in at out what the idle macro gives as a word of plain text when it
+// is object-like and its body holds nothing but plain bytes and words, each
+// of them naming no macro or one that this puts in the same way (the macro
+// is busy meanwhile, as in the full scan, so it never names itself): the
+// same bytes, and the same work counted. False when something needs the
+// full scan or the room would not hold the result; every macro is idle
+// again then, and out and the work are to be taken back by the caller.
+static bool put_body(Macro* macro, char*& out, char* last, int depth) {
+  if (macro->parameter_count != 0 || depth > PUT_BODY_DEPTH) return false;
+  if (is_inert(macro)) {
+    if (macro->body_length > static_cast<std::size_t>(last - out))
+      return false;
+    std::memcpy(out, macro->body, macro->body_length);
+    out += macro->body_length;
+    line_work += CALL_WORK + macro->body_length;
+    return true;
+  }
+  line_work += CALL_WORK;
+  macro->argument_slots[0] = empty_text;  // busy
+  bool sound = true;
+  const char* run = macro->body;
+  const char* p = run;
+  while (*p != 0) {
+    if (!is_ident(*p)) {
+      if (!plain_bytes.plain[static_cast<unsigned char>(*p)]) {
+        sound = false;
+        break;
+      }
+      ++p;
+      continue;
+    }
+    const char* word = p;
+    do ++p;
+    while (is_ident(*p));
+    Macro* inner = idle_macro(
+        word, std::min(static_cast<std::size_t>(p - word), LOOKUP_KEY_SIZE));
+    if (inner == nullptr) continue;
+    const auto before = static_cast<std::size_t>(word - run);
+    if (before > static_cast<std::size_t>(last - out)) {
+      sound = false;
+      break;
+    }
+    std::memcpy(out, run, before);
+    out += before;
+    if (!put_body(inner, out, last, depth + 1)) {
+      sound = false;
+      break;
+    }
+    run = p;
+  }
+  if (sound) {
+    const auto rest = static_cast<std::size_t>(p - run);
+    sound = rest <= static_cast<std::size_t>(last - out);
+    if (sound) {
+      std::memcpy(out, run, rest);
+      out += rest;
+      line_work += static_cast<std::size_t>(p - macro->body);
+    }
+  }
+  macro->argument_slots[0] = nullptr;  // idle again
+  // No plain line comes near the budget this way; past it the full scan
+  // says where the line ends.
+  return sound && line_work <= LINE_WORK_BUDGET;
+}
+
 // Expands a plain text (see expand_plain_line) of the bytes [text, end) as
 // far as every word naming a macro names an idle object-like one whose body
 // is inert: such a word is replaced by the body, as the full scan replaces
@@ -707,21 +775,20 @@ static bool substitute_inert_run(char* dest, std::size_t capacity,
         word, std::min(static_cast<std::size_t>(p - word), LOOKUP_KEY_SIZE));
     if (macro == nullptr) continue;
     const auto before = static_cast<std::size_t>(word - run);
-    const auto room = static_cast<std::size_t>(last - out);
-    if (!is_inert(macro) || before + macro->body_length > room) {
+    if (before > static_cast<std::size_t>(last - out)) {
       stop = run;
-      if (before <= room) {
-        std::memcpy(out, run, before);
-        out += before;
-        stop = word;
-      }
       return false;
     }
     std::memcpy(out, run, before);
     out += before;
-    std::memcpy(out, macro->body, macro->body_length);
-    out += macro->body_length;
-    line_work += CALL_WORK + macro->body_length;
+    char* const word_out = out;
+    const std::size_t work_before = line_work;
+    if (!put_body(macro, out, last, 0)) {
+      out = word_out;
+      line_work = work_before;
+      stop = word;
+      return false;
+    }
     run = p;
     substituted = true;
   }

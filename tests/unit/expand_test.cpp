@@ -240,13 +240,18 @@ TEST_F(ExpandTest, PlainLinesAgreeWithTheFullScan) {
 // a body must stop counting as inert once a name it holds is defined.
 TEST_F(ExpandTest, InertBodiesAgreeWithTheFullScan) {
   const std::string key32 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
+  std::string chain;  // D0 is D1, ... D19 is "end": deeper than put in
+  for (int i = 0; i < 20; ++i)
+    chain += "D" + std::to_string(i) + " <D" + std::to_string(i + 1) + ">\n";
   define_all("A 1 + 2\nB A\nC(x) [x]\nE\nS S\nH caf\xE9 \\ x\nX1 later\n" +
-             key32 + " k");
+             key32 + " k\nM1 a M2 b\nM2 c M1 d\nFF C(1) A\nQ 'x' A\n" +
+             "N1 (B - M1)\nD20 end\n" + chain);
   const std::vector<std::string> sources = {
       "\tmov\tax, A",       "A A\tA",   "x B y",           "C C(A) A",
       "E E x E",             "S S",      "H, A",            key32 + "99 A",
       key32.substr(0, 31),   "X1 A",     "nothing here 12", "A(1) B",
-      "\t", "aA Aa A_ _A 0A",
+      "\t", "aA Aa A_ _A 0A", "M1 M2", "x N1, FF", "Q A",
+      "D5", "D3 D2", "S B N1 E",
   };
   for (int pass = 0; pass < 2; ++pass) {
     if (pass == 1) define_all("later 7");  // X1's body now expands further
@@ -266,7 +271,7 @@ TEST_F(ExpandTest, InertBodiesAgreeWithTheFullScan) {
         if (as_is) {
           EXPECT_EQ(source, full.text);
         }
-        if (source.find_first_of("ABCEHSXk") == std::string::npos) {
+        if (source.find_first_of("ABCDEFHMNQSXk") == std::string::npos) {
           EXPECT_EQ(full.status == 0, as_is);
         }
         EXPECT_TRUE(all_idle(symbol_table.root));
@@ -285,7 +290,9 @@ TEST_F(ExpandTest, InertBodiesAgreeWithTheFullScan) {
   EXPECT_TRUE(expand_inert_line(dest, sizeof dest, "A B", 1, substituted));
   EXPECT_TRUE(substituted);
   EXPECT_STREQ("1 + 2", dest);
-  EXPECT_FALSE(expand_inert_line(dest, sizeof dest, "x B", 3, substituted));
+  EXPECT_TRUE(expand_inert_line(dest, sizeof dest, "x B", 3, substituted));
+  EXPECT_STREQ("x 1 + 2", dest);
+  EXPECT_FALSE(expand_inert_line(dest, sizeof dest, "x FF", 4, substituted));
   EXPECT_FALSE(expand_inert_line(dest, sizeof dest, "C(1)", 4, substituted));
 }
 
