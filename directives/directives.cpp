@@ -307,9 +307,10 @@ std::uint16_t next_logical_line(char* buffer, std::uint16_t size) {
     }
     if (!section_active()) continue;
     if (raw_line_plain) {
-      expand_plain_line(buffer, size, raw_line, raw_line_length,
-                        logical_line_plain);
-      logical_line_length = raw_line_length;
+      PlainExpansion result;
+      expand_plain_line(buffer, size, raw_line, raw_line_length, result);
+      logical_line_plain = result.plain;
+      logical_line_length = result.length;
       return 0;
     }
     logical_line_plain = false;

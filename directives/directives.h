@@ -10,10 +10,10 @@
 // 0 with the next output line in buffer (at most size bytes with the
 // terminator), 1 at the end of input.
 std::uint16_t next_logical_line(char* buffer, std::uint16_t size);
-// True when the line next_logical_line gave last is the source line as read
-// and holds no literal, comment, control byte, backslash or byte above 0x7F
-// (so label renaming and the splitting of lines have nothing to do in it
-// but at a prefix), and its length then.
+// True when the line next_logical_line gave last holds no literal, comment,
+// control byte, backslash or byte above 0x7F (so label renaming and the
+// splitting of lines have nothing to do in it but at a prefix), and its
+// length then.
 extern bool logical_line_plain;
 // True while the lines read are text to keep: the input has not ended and
 // no conditional section passes over them.

@@ -447,18 +447,21 @@ static void copy_plain_lines() {
     }
     if (*p == '#') return;
     while (p < end && is_blank(*p)) ++p;
-    bool substituted;
+    PlainExpansion result;
     if (*p == '%' || !expand_inert_line(expanded_line, EXPANDED_LINE_SIZE, text,
-                                        length, substituted) ||
-        (substituted && may_start_block()))
+                                        length, result) ||
+        (result.substituted && may_start_block()))
       return;
     skip_peeked_line(current_input);
     current_line = line;
-    // Bodies put in may hold bytes above 0x7F or a backslash.
-    if (substituted)
-      rename_local_labels(expanded_line, current_position());
-    else
+    // Bodies put in may hold bytes above 0x7F or a backslash; an empty
+    // line is dropped, as renaming drops it.
+    if (!result.substituted)
       put_output_line(text, length, current_position());
+    else if (!result.plain)
+      rename_local_labels(expanded_line, current_position());
+    else if (result.length > 0)
+      put_output_line(expanded_line, result.length, current_position());
     check_output();
   }
 }
@@ -485,8 +488,10 @@ static void main_loop() {
     // A plain line with no scope open has nothing for renaming to do and
     // starts no block unless it starts with '%'.
     if (logical_line_plain && local_counter == 0 && !may_start_block()) {
-      write_plain_output_line(expanded_line, logical_line_length,
-                              current_position());
+      // An empty line is dropped, as renaming drops it.
+      if (logical_line_length > 0)
+        write_plain_output_line(expanded_line, logical_line_length,
+                                current_position());
       check_output();
       continue;
     }

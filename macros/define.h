@@ -29,6 +29,7 @@ class Macro : public SymbolNode {
   std::uint32_t inert_generation = 0;
   bool inert = false;
   std::size_t body_length = 0;  // set with inert
+  bool body_rare = false;       // a backslash or byte above 0x7F; with inert
 };
 
 // Parses "NAME[(params)] body" and enters it into symbol_table; problems are

@@ -672,6 +672,10 @@ static bool is_inert(Macro* macro) {
     }
   }
   while (*p != 0) ++p;
+  bool rare = false;
+  for (const char* b = macro->body; b < p; ++b)
+    rare = rare || *b == '\\' || static_cast<unsigned char>(*b) > 0x7F;
+  macro->body_rare = rare;
   macro->inert = inert;
   macro->body_length = static_cast<std::size_t>(p - macro->body);
   macro->inert_generation = generation;
@@ -680,6 +684,8 @@ static bool is_inert(Macro* macro) {
 
 // Object-like macros whose bodies nest deeper than this take the full scan.
 constexpr int PUT_BODY_DEPTH = 16;
+// A body put in since the line began holds a backslash or a byte above 0x7F.
+static bool put_rare_byte;
 
 // Puts in at out what the idle macro gives as a word of plain text when it
 // is object-like and its body holds nothing but plain bytes and words, each
@@ -690,7 +696,9 @@ constexpr int PUT_BODY_DEPTH = 16;
 // again then, and out and the work are to be taken back by the caller.
 static bool put_body(Macro* macro, char*& out, char* last, int depth) {
   if (macro->parameter_count != 0 || depth > PUT_BODY_DEPTH) return false;
-  if (is_inert(macro)) {
+  const bool inert = is_inert(macro);
+  if (macro->body_rare) put_rare_byte = true;
+  if (inert) {
     if (macro->body_length > static_cast<std::size_t>(last - out))
       return false;
     std::memcpy(out, macro->body, macro->body_length);
@@ -763,6 +771,7 @@ static bool substitute_inert_run(char* dest, std::size_t capacity,
   char* const last = dest + capacity - 1;  // the terminator's place
   out = dest;
   substituted = false;
+  put_rare_byte = false;
   const char* run = text;  // the bytes from here on are not in dest yet
   const char* p = text;
   for (;;) {
@@ -799,44 +808,56 @@ static bool substitute_inert_run(char* dest, std::size_t capacity,
     return false;
   }
   std::memcpy(out, run, rest);
-  out[rest] = 0;
+  out += rest;
+  *out = 0;
   return true;
 }
 
 bool expand_inert_line(char* dest, std::size_t capacity, const char* text,
-                       std::size_t length, bool& substituted) {
-  substituted = false;
+                       std::size_t length, PlainExpansion& result) {
+  result = PlainExpansion{};
   if (length >= capacity) return false;  // the full scan reports it
   if (!symbol_table.may_hold_any()) return true;
   line_work = 0;
   const char* stop;
   char* out;
-  return substitute_inert_run(dest, capacity, text, text + length, stop, out,
-                              substituted);
+  if (!substitute_inert_run(dest, capacity, text, text + length, stop, out,
+                            result.substituted))
+    return false;
+  if (result.substituted) {
+    result.plain = !put_rare_byte;
+    result.length = static_cast<std::size_t>(out - dest);
+  }
+  return true;
 }
 
 std::uint16_t expand_plain_line(char* dest, std::uint16_t capacity,
                                 const char* source, std::size_t length,
-                                bool& as_is) {
-  as_is = false;
+                                PlainExpansion& result) {
+  result = PlainExpansion{};
   if (capacity == 0) return 1;
   // Without a name defined no word can be one: the line is its copy.
   if (!symbol_table.may_hold_any() && length < capacity) {
     std::memcpy(dest, source, length + 1);
-    as_is = true;
+    result.plain = true;
+    result.length = length;
     return 0;
   }
   line_work = 0;
   const char* stop;
   char* out;
-  bool substituted;
   if (substitute_inert_run(dest, capacity, source, source + length, stop, out,
-                           substituted)) {
-    if (substituted) return 0;
+                           result.substituted)) {
+    if (result.substituted) {
+      result.plain = !put_rare_byte;
+      result.length = static_cast<std::size_t>(out - dest);
+      return 0;
+    }
     // The whole line is its own expansion.
     if (length >= capacity) return expand_rest(dest, capacity, source, dest, 0);
     std::memcpy(dest, source, length + 1);
-    as_is = true;
+    result.plain = true;
+    result.length = length;
     return 0;
   }
   return expand_rest(dest, capacity, stop, out, 0);

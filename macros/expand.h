@@ -16,24 +16,35 @@
 std::uint16_t expand_line(char* dest, std::uint16_t capacity,
                           const char* source, std::uint16_t in_condition);
 
+// What expand_plain_line and expand_inert_line tell of a result.
+struct PlainExpansion {
+  bool substituted = false;  // a word was replaced by what its macro gives
+  // The result holds no literal, comment, control byte, backslash or byte
+  // above 0x7F either (label renaming finds nothing in it but at a prefix),
+  // and length bytes.
+  bool plain = false;
+  std::size_t length = 0;
+};
+
 // expand_line for a source line that holds no literal, comment, control
 // byte, mark, backslash or byte above 0x7F (the reader's raw_line_plain), of
-// the given length: it is copied at once and only its words are looked at.
-// Returns what expand_line does; as_is tells whether dest is the source
-// itself, every word left as it stood.
+// the given length: only its words are looked at, and words naming
+// object-like macros whose bodies need nothing more (see put in below) are
+// replaced straight. Returns what expand_line does.
 std::uint16_t expand_plain_line(char* dest, std::uint16_t capacity,
                                 const char* source, std::size_t length,
-                                bool& as_is);
+                                PlainExpansion& result);
 
 // For a text like expand_plain_line's, of length bytes followed by one
 // that is no word character: true when its expansion needs no more than
-// bodies put in for words (each naming an idle object-like macro whose body
-// holds no reference, literal, control byte or word that may name a macro)
-// and fits the capacity. substituted then tells whether any word was
-// replaced; if so dest holds the expansion, if not it is the text itself
-// and dest is untouched. False when the full expansion is needed.
+// bodies put in for words, and fits the capacity. A body is put in when its
+// macro is object-like and idle and the body holds only plain bytes and
+// words, each naming no macro or one whose body is put in the same way.
+// When result.substituted dest holds the expansion; if not, the expansion
+// is the text itself and dest is untouched. False when the full expansion
+// is needed.
 bool expand_inert_line(char* dest, std::size_t capacity, const char* text,
-                       std::size_t length, bool& substituted);
+                       std::size_t length, PlainExpansion& result);
 
 // Makes every macro idle again after a run that ended in the middle of an
 // expansion (a fatal report), releasing its argument texts.

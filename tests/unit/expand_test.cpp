@@ -260,40 +260,50 @@ TEST_F(ExpandTest, InertBodiesAgreeWithTheFullScan) {
         SCOPED_TRACE(source + " / " + std::to_string(capacity));
         const Expansion full = expand(source, capacity);
         std::unique_ptr<char[]> dest(new char[capacity]);
-        bool as_is = false;
+        PlainExpansion result;
         testing::internal::CaptureStdout();
         const std::uint16_t status = expand_plain_line(
-            dest.get(), capacity, source.c_str(), source.size(), as_is);
+            dest.get(), capacity, source.c_str(), source.size(), result);
         EXPECT_EQ(full.diagnostics, testing::internal::GetCapturedStdout());
         EXPECT_EQ(full.status, status);
         EXPECT_EQ(full.text, dest.get());
         // Only a line no word of which names a macro is known to be as is.
-        if (as_is) {
-          EXPECT_EQ(source, full.text);
+        if (result.plain) {
+          EXPECT_EQ(full.text.size(), result.length);
+          EXPECT_EQ(std::string::npos, full.text.find_first_of("\\\xE9"));
         }
         if (source.find_first_of("ABCDEFHMNQSXk") == std::string::npos) {
-          EXPECT_EQ(full.status == 0, as_is);
+          EXPECT_EQ(full.status == 0, result.plain);
         }
         EXPECT_TRUE(all_idle(symbol_table.root));
-        bool substituted = false;
+        PlainExpansion inert_result;
         std::unique_ptr<char[]> inert(new char[capacity]);
         if (expand_inert_line(inert.get(), capacity, source.c_str(),
-                              source.size(), substituted)) {
+                              source.size(), inert_result)) {
           EXPECT_EQ(0, full.status);
-          EXPECT_EQ(full.text, substituted ? inert.get() : source);
+          EXPECT_EQ(full.text,
+                    inert_result.substituted ? inert.get() : source);
+          if (inert_result.plain) {
+            EXPECT_EQ(full.text.size(), inert_result.length);
+            EXPECT_EQ(std::string::npos, full.text.find_first_of("\\\xE9"));
+          }
         }
       }
   }
-  // Chosen to be inert or not as the text of the line asks.
-  bool substituted = false;
+  // Only the length given is read.
+  PlainExpansion result;
   char dest[64];
-  EXPECT_TRUE(expand_inert_line(dest, sizeof dest, "A B", 1, substituted));
-  EXPECT_TRUE(substituted);
+  EXPECT_TRUE(expand_inert_line(dest, sizeof dest, "A B", 1, result));
+  EXPECT_TRUE(result.substituted);
+  EXPECT_TRUE(result.plain);
   EXPECT_STREQ("1 + 2", dest);
-  EXPECT_TRUE(expand_inert_line(dest, sizeof dest, "x B", 3, substituted));
+  EXPECT_TRUE(expand_inert_line(dest, sizeof dest, "x B", 3, result));
   EXPECT_STREQ("x 1 + 2", dest);
-  EXPECT_FALSE(expand_inert_line(dest, sizeof dest, "x FF", 4, substituted));
-  EXPECT_FALSE(expand_inert_line(dest, sizeof dest, "C(1)", 4, substituted));
+  EXPECT_EQ(7u, result.length);
+  EXPECT_TRUE(expand_inert_line(dest, sizeof dest, "H x", 3, result));
+  EXPECT_FALSE(result.plain);  // a backslash and a byte above 0x7F
+  EXPECT_FALSE(expand_inert_line(dest, sizeof dest, "x FF", 4, result));
+  EXPECT_FALSE(expand_inert_line(dest, sizeof dest, "C(1)", 4, result));
 }
 
 // With no name defined, words are copied as plain bytes; what the full scan
