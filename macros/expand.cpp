@@ -682,76 +682,142 @@ static bool is_inert(Macro* macro) {
   return inert;
 }
 
-// Object-like macros whose bodies nest deeper than this take the full scan.
-constexpr int PUT_BODY_DEPTH = 16;
+// Calls nested deeper than this take the full scan.
+constexpr int PUT_DEPTH = 16;
+// A call's body with its arguments put in, at most; a longer one takes the
+// full scan.
+constexpr std::size_t SPLICED_BODY_MAX = 1024;
 // A body put in since the line began holds a backslash or a byte above 0x7F.
 static bool put_rare_byte;
 
-// Puts in at out what the idle macro gives as a word of plain text when it
-// is object-like and its body holds nothing but plain bytes and words, each
-// of them naming no macro or one that this puts in the same way (the macro
-// is busy meanwhile, as in the full scan, so it never names itself): the
-// same bytes, and the same work counted. False when something needs the
-// full scan or the room would not hold the result; every macro is idle
-// again then, and out and the work are to be taken back by the caller.
-static bool put_body(Macro* macro, char*& out, char* last, int depth) {
-  if (macro->parameter_count != 0 || depth > PUT_BODY_DEPTH) return false;
-  const bool inert = is_inert(macro);
-  if (macro->body_rare) put_rare_byte = true;
-  if (inert) {
-    if (macro->body_length > static_cast<std::size_t>(last - out))
-      return false;
-    std::memcpy(out, macro->body, macro->body_length);
-    out += macro->body_length;
-    line_work += CALL_WORK + macro->body_length;
-    return true;
-  }
-  line_work += CALL_WORK;
-  macro->argument_slots[0] = empty_text;  // busy
-  bool sound = true;
-  const char* run = macro->body;
-  const char* p = run;
-  while (*p != 0) {
+enum class Put { DONE, NOT_A_CALL, NEEDS_SCAN };
+
+static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
+                     char* last, int depth);
+
+// Puts in the text [text, end) that a busy macro's body gives, its
+// arguments in, as the full scan reads it: plain bytes as they are, words
+// naming an idle macro by put_macro. False when something needs the full
+// scan or the room would not hold the result.
+static bool put_text(const char* text, const char* end, char*& out,
+                     char* last, int depth) {
+  const char* run = text;  // not yet in out
+  const char* p = text;
+  while (p < end) {
     if (!is_ident(*p)) {
-      if (!plain_bytes.plain[static_cast<unsigned char>(*p)]) {
-        sound = false;
-        break;
-      }
+      if (!plain_bytes.plain[static_cast<unsigned char>(*p)]) return false;
       ++p;
       continue;
     }
     const char* word = p;
     do ++p;
-    while (is_ident(*p));
+    while (p < end && is_ident(*p));
     Macro* inner = idle_macro(
         word, std::min(static_cast<std::size_t>(p - word), LOOKUP_KEY_SIZE));
     if (inner == nullptr) continue;
     const auto before = static_cast<std::size_t>(word - run);
-    if (before > static_cast<std::size_t>(last - out)) {
-      sound = false;
-      break;
-    }
+    if (before > static_cast<std::size_t>(last - out)) return false;
     std::memcpy(out, run, before);
     out += before;
-    if (!put_body(inner, out, last, depth + 1)) {
-      sound = false;
-      break;
-    }
-    run = p;
+    run = word;
+    const Put put = put_macro(inner, p, end, out, last, depth + 1);
+    if (put == Put::NEEDS_SCAN) return false;
+    if (put == Put::DONE) run = p;
   }
-  if (sound) {
-    const auto rest = static_cast<std::size_t>(p - run);
-    sound = rest <= static_cast<std::size_t>(last - out);
-    if (sound) {
-      std::memcpy(out, run, rest);
-      out += rest;
-      line_work += static_cast<std::size_t>(p - macro->body);
+  const auto rest = static_cast<std::size_t>(p - run);
+  if (rest > static_cast<std::size_t>(last - out)) return false;
+  std::memcpy(out, run, rest);
+  out += rest;
+  return true;
+}
+
+// With p just past a word of the text [p's text, end) that names the idle
+// macro: puts in at out what the full scan gives for it, and moves p past a
+// call's closing parenthesis: the same bytes, the same work counted, the
+// macro busy while its body is read. A function-like macro with no "(" after
+// its name (blanks between) is no call: the word stays. NEEDS_SCAN when
+// anything asks for more than this does (a literal, a control byte, a call
+// with the wrong number of arguments or no end, a long or deep body) or the
+// room would not hold it; every macro is idle again then, and out, p and
+// the work are to be taken back by the caller.
+static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
+                     char* last, int depth) {
+  if (depth > PUT_DEPTH) return Put::NEEDS_SCAN;
+  const bool inert = is_inert(macro);
+  line_work += CALL_WORK;  // a call is entered before its "(" is looked for
+  const char* body = macro->body;
+  const char* body_end = body + macro->body_length;
+  char spliced[SPLICED_BODY_MAX];
+  if (macro->parameter_count != 0) {
+    const char* q = p;
+    while (q < end && is_blank(*q)) ++q;
+    if (q == end || *q != '(') return Put::NOT_A_CALL;
+    // The arguments, split as collect_argument splits them.
+    const char* first[MAX_PARAMETERS];
+    const char* stop[MAX_PARAMETERS];
+    std::int16_t count = 0;
+    for (const char* a = q + 1;; ++a) {
+      const char* start = a;
+      std::size_t nesting = 0;
+      for (; a < end; ++a) {
+        const char c = *a;
+        if (c == '"' || c == '\'') return Put::NEEDS_SCAN;
+        if (c == '{' || c == '(' || c == '[') {
+          ++nesting;
+        } else if (c == '}' || c == ')' || c == ']') {
+          if (nesting == 0 && c == ')') break;
+          if (nesting > 0) --nesting;
+        } else if (c == ',' && nesting == 0) {
+          break;
+        }
+      }
+      if (a == end || count == macro->parameter_count) return Put::NEEDS_SCAN;
+      first[count] = start;
+      stop[count] = a;
+      ++count;
+      line_work += static_cast<std::size_t>(a - start);
+      if (*a == ')') {
+        p = a + 1;
+        break;
+      }
     }
+    if (count != macro->parameter_count) return Put::NEEDS_SCAN;
+    // The body with each reference replaced by its argument: the text the
+    // cursor reads, so that words run across the borders as there.
+    std::size_t length = 0;
+    for (const char* b = body; b < body_end; ++b) {
+      const auto c = static_cast<unsigned char>(*b);
+      const char* piece = b;
+      std::size_t size = 1;
+      if (c < 0x20) {
+        if (c == static_cast<unsigned char>(ESCAPE_MARK)) return Put::NEEDS_SCAN;
+        if (c > static_cast<unsigned>(count)) continue;  // produces nothing
+        piece = first[c - 1];
+        size = static_cast<std::size_t>(stop[c - 1] - piece);
+      }
+      if (size > SPLICED_BODY_MAX - length) return Put::NEEDS_SCAN;
+      std::memcpy(spliced + length, piece, size);
+      length += size;
+    }
+    body = spliced;
+    body_end = spliced + length;
+  } else if (inert) {
+    if (macro->body_rare) put_rare_byte = true;
+    if (macro->body_length > static_cast<std::size_t>(last - out))
+      return Put::NEEDS_SCAN;
+    std::memcpy(out, body, macro->body_length);
+    out += macro->body_length;
+    line_work += macro->body_length;
+    return Put::DONE;
   }
+  if (macro->body_rare) put_rare_byte = true;
+  macro->argument_slots[0] = empty_text;  // busy
+  const bool sound = put_text(body, body_end, out, last, depth);
   macro->argument_slots[0] = nullptr;  // idle again
+  line_work += macro->body_length;
   // No plain line comes near the budget this way; past it the full scan
   // says where the line ends.
-  return sound && line_work <= LINE_WORK_BUDGET;
+  return sound && line_work <= LINE_WORK_BUDGET ? Put::DONE : Put::NEEDS_SCAN;
 }
 
 // Expands a plain text (see expand_plain_line) of the bytes [text, end) as
@@ -792,11 +858,16 @@ static bool substitute_inert_run(char* dest, std::size_t capacity,
     out += before;
     char* const word_out = out;
     const std::size_t work_before = line_work;
-    if (!put_body(macro, out, last, 0)) {
+    const Put put = put_macro(macro, p, end, out, last, 0);
+    if (put == Put::NEEDS_SCAN) {
       out = word_out;
       line_work = work_before;
       stop = word;
       return false;
+    }
+    if (put == Put::NOT_A_CALL) {
+      run = word;  // the word stays, copied with the bytes after it
+      continue;
     }
     run = p;
     substituted = true;

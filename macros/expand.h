@@ -28,9 +28,9 @@ struct PlainExpansion {
 
 // expand_line for a source line that holds no literal, comment, control
 // byte, mark, backslash or byte above 0x7F (the reader's raw_line_plain), of
-// the given length: only its words are looked at, and words naming
-// object-like macros whose bodies need nothing more (see put in below) are
-// replaced straight. Returns what expand_line does.
+// the given length: only its words are looked at, and the words and calls
+// that need nothing more (see expand_inert_line) are replaced straight.
+// Returns what expand_line does.
 std::uint16_t expand_plain_line(char* dest, std::uint16_t capacity,
                                 const char* source, std::size_t length,
                                 PlainExpansion& result);
@@ -40,8 +40,10 @@ std::uint16_t expand_plain_line(char* dest, std::uint16_t capacity,
 // bodies put in for words, and fits the capacity. A body is put in when its
 // macro is object-like and idle and the body holds only plain bytes and
 // words, each naming no macro or one whose body is put in the same way.
-// When result.substituted dest holds the expansion; if not, the expansion
-// is the text itself and dest is untouched. False when the full expansion
+// A call of a function-like macro is put in the same way when its
+// arguments hold no literal and are as many as its parameters. When
+// result.substituted dest holds the expansion; if not, the expansion is the
+// text itself and dest holds nothing of use. False when the full expansion
 // is needed.
 bool expand_inert_line(char* dest, std::size_t capacity, const char* text,
                        std::size_t length, PlainExpansion& result);

@@ -245,13 +245,19 @@ TEST_F(ExpandTest, InertBodiesAgreeWithTheFullScan) {
     chain += "D" + std::to_string(i) + " <D" + std::to_string(i + 1) + ">\n";
   define_all("A 1 + 2\nB A\nC(x) [x]\nE\nS S\nH caf\xE9 \\ x\nX1 later\n" +
              key32 + " k\nM1 a M2 b\nM2 c M1 d\nFF C(1) A\nQ 'x' A\n" +
-             "N1 (B - M1)\nD20 end\n" + chain);
+             "N1 (B - M1)\nD20 end\nJ(x) pre##x##post\npreApost 99\n" +
+             "P(a,b) {b a C(a)}\nFL(x) [x] FL(x)\n" + chain);
   const std::vector<std::string> sources = {
       "\tmov\tax, A",       "A A\tA",   "x B y",           "C C(A) A",
       "E E x E",             "S S",      "H, A",            key32 + "99 A",
       key32.substr(0, 31),   "X1 A",     "nothing here 12", "A(1) B",
       "\t", "aA Aa A_ _A 0A", "M1 M2", "x N1, FF", "Q A",
       "D5", "D3 D2", "S B N1 E",
+      // Calls: arguments split at depth 0, words across their borders, the
+      // wrong count, no end, a literal, blanks before "(".
+      "C(A) C()", "C ( B )\t C\t(1)", "P(x,(y, z))", "P([1,2],{3,4})",
+      "J(A) J(B) J()", "C(1,2) A", "C(1", "x C(A", "FL(1) FL", "P(C(1),A)",
+      "C (", "CC C", "C(E) C(S)",
   };
   for (int pass = 0; pass < 2; ++pass) {
     if (pass == 1) define_all("later 7");  // X1's body now expands further
@@ -302,8 +308,13 @@ TEST_F(ExpandTest, InertBodiesAgreeWithTheFullScan) {
   EXPECT_EQ(7u, result.length);
   EXPECT_TRUE(expand_inert_line(dest, sizeof dest, "H x", 3, result));
   EXPECT_FALSE(result.plain);  // a backslash and a byte above 0x7F
-  EXPECT_FALSE(expand_inert_line(dest, sizeof dest, "x FF", 4, result));
-  EXPECT_FALSE(expand_inert_line(dest, sizeof dest, "C(1)", 4, result));
+  EXPECT_TRUE(expand_inert_line(dest, sizeof dest, "x FF", 4, result));
+  EXPECT_STREQ("x [1] 1 + 2", dest);
+  EXPECT_TRUE(expand_inert_line(dest, sizeof dest, "C(1) C x", 6, result));
+  EXPECT_STREQ("[1] C", dest);
+  EXPECT_FALSE(expand_inert_line(dest, sizeof dest, "C(1,2)", 6, result));
+  EXPECT_FALSE(expand_inert_line(dest, sizeof dest, "C('a')", 6, result));
+  EXPECT_FALSE(expand_inert_line(dest, sizeof dest, "C(1", 3, result));
 }
 
 // With no name defined, words are copied as plain bytes; what the full scan
