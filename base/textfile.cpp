@@ -88,15 +88,14 @@ static bool read_whole_file(const TextFile* file) {
 
 // A directory opens on POSIX but is no text file. On Linux the first read
 // says so (EISDIR), which saves each include a stat call; what that read
-// brings stays for the first line, an empty file has met its end, and
-// another failure is left for the reads to meet as they would have.
+// brings stays for the first line, and an empty file or another failure is
+// left for the reads to meet as they would have (an empty file counts its
+// one line so).
 static bool is_directory(TextFile* file) {
 #if defined(__linux__)
   ssize_t got = read_some(file, 0);
   if (got < 0) return errno == EISDIR;
   file->end = static_cast<std::size_t>(got);
-  // A read that brings nothing meets the end, as in fill_buffer.
-  if (got == 0) file->at_end = true;
   return false;
 #else
   struct stat info;
