@@ -417,12 +417,12 @@ static bool may_start_block() {
 // whole, with no literal, comment, control byte but the tab, backslash or
 // byte above 0x7F, that is no directive, no "%conv" line, not the first line
 // of a file (it may be "@ME.FORMAT") nor one that shows progress, and whose
-// words name no macro but object-like ones with inert bodies, put in
-// straight; no scope open, no comment open, no -g or -m.
+// words and calls need no more than bodies put in straight, and that label
+// renaming leaves as it stands; no comment open, no -g or -m.
 // A line of spaces alone is passed over, as the reader's caller passes it.
 static void copy_plain_lines() {
-  if (label_mode != 0 || mark_mode != 0 || local_counter != 0 ||
-      comment_depth != 0 || current_input == nullptr || !keeping_lines())
+  if (label_mode != 0 || mark_mode != 0 || comment_depth != 0 ||
+      current_input == nullptr || !keeping_lines())
     return;
   const char* text;
   std::size_t length;
@@ -451,6 +451,12 @@ static void copy_plain_lines() {
     if (*p == '%' || !expand_inert_line(expanded_line, EXPANDED_LINE_SIZE, text,
                                         length, result) ||
         (result.substituted && may_start_block()))
+      return;
+    // A line that renaming changes (or that opens a scope) takes the whole
+    // road.
+    if (result.substituted ? result.plain && plain_line_needs_renaming(
+                                                 expanded_line, result.length)
+                           : plain_line_needs_renaming(text, length))
       return;
     skip_peeked_line(current_input);
     current_line = line;
@@ -485,9 +491,11 @@ static void main_loop() {
       block_file_name = current_file_name;
       block_line = current_line;
     }
-    // A plain line with no scope open has nothing for renaming to do and
-    // starts no block unless it starts with '%'.
-    if (logical_line_plain && local_counter == 0 && !may_start_block()) {
+    // A plain line that renaming leaves as it stands starts no block unless
+    // it starts with '%'.
+    if (logical_line_plain &&
+        !plain_line_needs_renaming(expanded_line, logical_line_length) &&
+        !may_start_block()) {
       // An empty line is dropped, as renaming drops it.
       if (logical_line_length > 0)
         write_plain_output_line(expanded_line, logical_line_length,

@@ -187,6 +187,27 @@ static bool prefix_may_start(const char* run, const char* cursor,
          before != '$';
 }
 
+// The bytes whose folded case is that of the prefix's first byte: where a
+// prefix may begin (0 stands for none).
+static void prefix_first_bytes(char& first_upper, char& first_lower) {
+  first_upper = first_lower = 0;
+  const unsigned char folded = fold_case(local_prefix[0]);
+  if (fold_case(static_cast<char>(folded)) == folded)
+    first_upper = static_cast<char>(folded);
+  if (folded <= 0xDF && (char_class[folded + 0x20] & CC_LOWER))
+    first_lower = static_cast<char>(folded + 0x20);
+}
+
+bool plain_line_needs_renaming(const char* line, std::size_t length) {
+  if (local_counter == 0) return false;
+  if (is_scope_line(line, length)) return true;
+  if (local_prefix.empty()) return false;
+  char first_upper, first_lower;
+  prefix_first_bytes(first_upper, first_lower);
+  return (first_upper != 0 && std::memchr(line, first_upper, length)) ||
+         (first_lower != 0 && std::memchr(line, first_lower, length));
+}
+
 // Hands a finished piece to the writer. The string is reused, so a long
 // line costs its allocation once.
 static void write_piece(std::string& piece, const LinePosition& at) {
@@ -231,13 +252,7 @@ void rename_local_labels(char* line, const LinePosition& at) {
   // The bytes whose folded case is that of the prefix's first byte: where a
   // prefix may begin (0 stands for none, since the scan stops there anyway).
   char first_upper = 0, first_lower = 0;
-  if (renaming) {
-    const unsigned char folded = fold_case(local_prefix[0]);
-    if (fold_case(static_cast<char>(folded)) == folded)
-      first_upper = static_cast<char>(folded);
-    if (folded <= 0xDF && (char_class[folded + 0x20] & CC_LOWER))
-      first_lower = static_cast<char>(folded + 0x20);
-  }
+  if (renaming) prefix_first_bytes(first_upper, first_lower);
   // Without a backslash or a byte where a prefix may begin, the scan would
   // find nothing to do: the line goes to the writer as it lies.
   if (std::memchr(line, '\\', length) == nullptr &&
