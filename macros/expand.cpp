@@ -204,6 +204,22 @@ static inline bool is_plain_argument_byte(char c) {
          b != '[' && b != ']' && b != '{' && b != '}' && b != ',';
 }
 
+// The rule that splits a call's arguments: brackets of each kind nest, and
+// a ',' or ')' outside them ends the argument. Counts depth for c; true when
+// c ends the argument.
+static inline bool ends_argument(char c, std::size_t& depth) {
+  if (c == '{' || c == '(' || c == '[') {
+    ++depth;
+    return false;
+  }
+  if (c == '}' || c == ')' || c == ']') {
+    if (depth == 0 && c == ')') return true;
+    if (depth > 0) --depth;
+    return false;
+  }
+  return c == ',' && depth == 0;
+}
+
 // Reads one argument, from the character after the '(' or ',' that starts
 // it to the ',' or ')' that ends it (not consumed), into argument_buffer;
 // returns its length.
@@ -230,14 +246,7 @@ static std::size_t collect_argument(TextCursor& cursor) {
         store_argument_char(length, cursor.advance());
       continue;
     }
-    if (c == '{' || c == '(' || c == '[') {
-      ++depth;
-    } else if (c == '}' || c == ')' || c == ']') {
-      if (depth == 0 && c == ')') break;
-      if (depth > 0) --depth;
-    } else if (c == ',' && depth == 0) {
-      break;
-    }
+    if (ends_argument(static_cast<char>(c), depth)) break;
     store_argument_char(length, c);
     cursor.skip();
   }
@@ -695,6 +704,26 @@ enum class Put { DONE, NOT_A_CALL, NEEDS_SCAN };
 static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
                      char* last, int depth);
 
+// The word that starts at p (a word byte) in a text ending at end: p moves
+// past it; the idle macro it names, or null.
+static inline Macro* word_macro(const char*& p, const char* end) {
+  const char* word = p;
+  do ++p;
+  while (p < end && is_ident(*p));
+  return idle_macro(
+      word, std::min(static_cast<std::size_t>(p - word), LOOKUP_KEY_SIZE));
+}
+
+// Copies [run, stop) to out when the room up to last holds it.
+static inline bool put_run(const char* run, const char* stop, char*& out,
+                           char* last) {
+  const auto size = static_cast<std::size_t>(stop - run);
+  if (size > static_cast<std::size_t>(last - out)) return false;
+  std::memcpy(out, run, size);
+  out += size;
+  return true;
+}
+
 // Puts in the text [text, end) that a busy macro's body gives, its
 // arguments in, as the full scan reads it: plain bytes as they are, words
 // naming an idle macro by put_macro. False when something needs the full
@@ -710,25 +739,15 @@ static bool put_text(const char* text, const char* end, char*& out,
       continue;
     }
     const char* word = p;
-    do ++p;
-    while (p < end && is_ident(*p));
-    Macro* inner = idle_macro(
-        word, std::min(static_cast<std::size_t>(p - word), LOOKUP_KEY_SIZE));
+    Macro* inner = word_macro(p, end);
     if (inner == nullptr) continue;
-    const auto before = static_cast<std::size_t>(word - run);
-    if (before > static_cast<std::size_t>(last - out)) return false;
-    std::memcpy(out, run, before);
-    out += before;
+    if (!put_run(run, word, out, last)) return false;
     run = word;
     const Put put = put_macro(inner, p, end, out, last, depth + 1);
     if (put == Put::NEEDS_SCAN) return false;
     if (put == Put::DONE) run = p;
   }
-  const auto rest = static_cast<std::size_t>(p - run);
-  if (rest > static_cast<std::size_t>(last - out)) return false;
-  std::memcpy(out, run, rest);
-  out += rest;
-  return true;
+  return put_run(run, p, out, last);
 }
 
 // With p just past a word of the text [p's text, end) that names the idle
@@ -762,14 +781,7 @@ static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
       for (; a < end; ++a) {
         const char c = *a;
         if (c == '"' || c == '\'') return Put::NEEDS_SCAN;
-        if (c == '{' || c == '(' || c == '[') {
-          ++nesting;
-        } else if (c == '}' || c == ')' || c == ']') {
-          if (nesting == 0 && c == ')') break;
-          if (nesting > 0) --nesting;
-        } else if (c == ',' && nesting == 0) {
-          break;
-        }
+        if (ends_argument(c, nesting)) break;
       }
       if (a == end || count == macro->parameter_count) return Put::NEEDS_SCAN;
       first[count] = start;
@@ -844,18 +856,12 @@ static bool substitute_inert_run(char* dest, std::size_t capacity,
     while (p < end && !is_ident(*p)) ++p;
     if (p == end) break;
     const char* word = p;
-    do ++p;
-    while (p < end && is_ident(*p));
-    Macro* macro = idle_macro(
-        word, std::min(static_cast<std::size_t>(p - word), LOOKUP_KEY_SIZE));
+    Macro* macro = word_macro(p, end);
     if (macro == nullptr) continue;
-    const auto before = static_cast<std::size_t>(word - run);
-    if (before > static_cast<std::size_t>(last - out)) {
+    if (!put_run(run, word, out, last)) {
       stop = run;
       return false;
     }
-    std::memcpy(out, run, before);
-    out += before;
     char* const word_out = out;
     const std::size_t work_before = line_work;
     const Put put = put_macro(macro, p, end, out, last, 0);
@@ -873,13 +879,10 @@ static bool substitute_inert_run(char* dest, std::size_t capacity,
     substituted = true;
   }
   if (!substituted) return true;
-  const auto rest = static_cast<std::size_t>(end - run);
-  if (rest > static_cast<std::size_t>(last - out)) {
+  if (!put_run(run, end, out, last)) {
     stop = run;
     return false;
   }
-  std::memcpy(out, run, rest);
-  out += rest;
   *out = 0;
   return true;
 }
