@@ -5,6 +5,7 @@
 #include "base/scan.h"
 
 #if defined(__x86_64__)
+#include <cpuid.h>
 #include <immintrin.h>
 #endif
 
@@ -286,9 +287,20 @@ __attribute__((target("avx2"))) std::size_t avx2_classify_line(
 
 const ScanTwin avx2_twin = {"avx2", avx2_find_line_stop, avx2_classify_line};
 
+// Asks the CPU itself: the C runtime's model of the CPU would run a dozen
+// more cpuid instructions at start, each a trap to the host in a virtual
+// machine. AVX2 needs the instructions (leaf 7) and the operating system's
+// saving of the YMM state (OSXSAVE, then XCR0's SSE and AVX bits).
 bool cpu_has_avx2() {
-  __builtin_cpu_init();  // needed before static constructors have run
-  return __builtin_cpu_supports("avx2");
+  unsigned eax, ebx, ecx, edx;
+  if (!__get_cpuid(1, &eax, &ebx, &ecx, &edx)) return false;
+  const bool osxsave = (ecx & (1u << 27)) != 0, avx = (ecx & (1u << 28)) != 0;
+  if (!osxsave || !avx) return false;
+  unsigned xcr0_low, xcr0_high;
+  __asm__("xgetbv" : "=a"(xcr0_low), "=d"(xcr0_high) : "c"(0));
+  if ((xcr0_low & 6u) != 6u) return false;
+  if (!__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx)) return false;
+  return (ebx & (1u << 5)) != 0;
 }
 
 #endif  // __x86_64__
