@@ -25,7 +25,6 @@ struct TextFile {
   int error = 0;          // errno of that error
   bool nul = false;       // the last line read held a NUL
   std::uint8_t classes = 0;  // what find_line_stop found in it
-  std::size_t peeked = 0;    // bytes of the line peek_whole_line gave
   // What peek_whole_line's scan found, for a read from the same place:
   // the scan is not made twice. Valid while peek_take is not 0.
   std::size_t peek_start = 0, peek_take = 0, peek_stop = 0;
@@ -225,12 +224,11 @@ bool peek_whole_line(TextFile* file, std::size_t size, const char*& text,
   if (stop == take || bytes[stop] != '\n' || nul) return false;
   text = bytes;
   length = stop > 0 && bytes[stop - 1] == '\r' ? stop - 1 : stop;
-  file->peeked = stop + 1;
   return true;
 }
 
 void skip_peeked_line(TextFile* file) {
-  file->start += file->peeked;
+  file->start += file->peek_stop + 1;  // the line and its line feed
   file->nul = false;
   file->stopped_on_count = false;
 }

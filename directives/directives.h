@@ -15,10 +15,10 @@ std::uint16_t next_logical_line(char* buffer, std::uint16_t size);
 // splitting of lines have nothing to do in it but at a prefix), and its
 // length then.
 extern bool logical_line_plain;
+extern std::size_t logical_line_length;
 // True while the lines read are text to keep: the input has not ended and
 // no conditional section passes over them.
 bool keeping_lines();
-extern std::size_t logical_line_length;
 // The body of the macro named by the first word of text, or null.
 const char* is_defined(const char* text);
 // Carries out #undef: removes the macro named by the leading word, if any.

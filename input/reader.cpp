@@ -100,7 +100,6 @@ static void remove_comments() {
   *out = 0;
 }
 
-
 // One pass over raw_line (at most 1023 bytes before comments go, so the
 // terminator stands in its first LINE_READ_SIZE bytes): the classes it holds,
 // where its control bytes stand, and its length.

@@ -561,10 +561,10 @@ static inline const char* plain_literal_end(const char* p) {
 // source and out moved to where the full scan goes on: a literal holding a
 // control byte, another control byte, a word that may name a macro; or at
 // the start when the text is longer than the room.
-static bool copy_plain_start(const char*& source, char*& out, char* last,
-                             std::size_t length) {
+static bool copy_plain_start(const char*& source, char*& out, char* last) {
   // The copy is never longer than the text: with room for all of it, no
   // byte needs a check of its own.
+  const std::size_t length = std::strlen(source);
   if (length > static_cast<std::size_t>(last - out)) return false;
   // Up to the first mark the copy is the text itself: copied whole at once,
   // it only needs reading for the words that may name a macro.
@@ -653,8 +653,7 @@ std::uint16_t expand_line(char* dest, std::uint16_t capacity,
   if (capacity == 0) return 1;  // not even room for the terminator
   char* out = dest;
   // In a condition, "defined" is a word that takes the full scan.
-  if (in_condition == 0 && copy_plain_start(source, out, dest + capacity - 1,
-                                            std::strlen(source)))
+  if (in_condition == 0 && copy_plain_start(source, out, dest + capacity - 1))
     return 0;
   line_work = 0;
   return expand_rest(dest, capacity, source, out, in_condition);
@@ -813,8 +812,9 @@ static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
     }
     body = spliced;
     body_end = spliced + length;
-  } else if (inert) {
-    if (macro->body_rare) put_rare_byte = true;
+  }
+  if (macro->body_rare) put_rare_byte = true;
+  if (inert) {  // an object-like macro: its body is what it gives
     if (macro->body_length > static_cast<std::size_t>(last - out))
       return Put::NEEDS_SCAN;
     std::memcpy(out, body, macro->body_length);
@@ -822,7 +822,6 @@ static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
     line_work += macro->body_length;
     return Put::DONE;
   }
-  if (macro->body_rare) put_rare_byte = true;
   macro->argument_slots[0] = empty_text;  // busy
   const bool sound = put_text(body, body_end, out, last, depth);
   macro->argument_slots[0] = nullptr;  // idle again
@@ -887,14 +886,17 @@ static bool substitute_inert_run(char* dest, std::size_t capacity,
   return true;
 }
 
-bool expand_inert_line(char* dest, std::size_t capacity, const char* text,
-                       std::size_t length, PlainExpansion& result) {
+// expand_inert_line's work. When it gives false, stop and out say where the
+// full scan takes over: the text's start when the text does not fit.
+static bool put_inert_line(char* dest, std::size_t capacity, const char* text,
+                           std::size_t length, PlainExpansion& result,
+                           const char*& stop, char*& out) {
   result = PlainExpansion{};
+  line_work = 0;
+  stop = text;
+  out = dest;
   if (length >= capacity) return false;  // the full scan reports it
   if (!symbol_table.may_hold_any()) return true;
-  line_work = 0;
-  const char* stop;
-  char* out;
   if (!substitute_inert_run(dest, capacity, text, text + length, stop, out,
                             result.substituted))
     return false;
@@ -905,36 +907,35 @@ bool expand_inert_line(char* dest, std::size_t capacity, const char* text,
   return true;
 }
 
+bool expand_inert_line(char* dest, std::size_t capacity, const char* text,
+                       std::size_t length, PlainExpansion& result) {
+  // Most lines of a text with no macro defined come this way: no call.
+  if (!symbol_table.may_hold_any() && length < capacity) {
+    result = PlainExpansion{};
+    return true;
+  }
+  const char* stop;
+  char* out;
+  return put_inert_line(dest, capacity, text, length, result, stop, out);
+}
+
 std::uint16_t expand_plain_line(char* dest, std::uint16_t capacity,
                                 const char* source, std::size_t length,
                                 PlainExpansion& result) {
-  result = PlainExpansion{};
-  if (capacity == 0) return 1;
-  // Without a name defined no word can be one: the line is its copy.
-  if (!symbol_table.may_hold_any() && length < capacity) {
-    std::memcpy(dest, source, length + 1);
-    result.plain = true;
-    result.length = length;
-    return 0;
+  if (capacity == 0) {
+    result = PlainExpansion{};
+    return 1;
   }
-  line_work = 0;
   const char* stop;
   char* out;
-  if (substitute_inert_run(dest, capacity, source, source + length, stop, out,
-                           result.substituted)) {
-    if (result.substituted) {
-      result.plain = !put_rare_byte;
-      result.length = static_cast<std::size_t>(out - dest);
-      return 0;
-    }
-    // The whole line is its own expansion.
-    if (length >= capacity) return expand_rest(dest, capacity, source, dest, 0);
+  if (!put_inert_line(dest, capacity, source, length, result, stop, out))
+    return expand_rest(dest, capacity, stop, out, 0);
+  if (!result.substituted) {  // the whole line is its own expansion
     std::memcpy(dest, source, length + 1);
     result.plain = true;
     result.length = length;
-    return 0;
   }
-  return expand_rest(dest, capacity, stop, out, 0);
+  return 0;
 }
 
 static std::uint16_t expand_rest(char* dest, std::uint16_t capacity,

@@ -249,8 +249,7 @@ void rename_local_labels(char* line, const LinePosition& at) {
     return;
   }
   const bool renaming = local_counter != 0 && !local_prefix.empty();
-  // The bytes whose folded case is that of the prefix's first byte: where a
-  // prefix may begin (0 stands for none, since the scan stops there anyway).
+  // Where a prefix may begin (0 stands for none: the scan stops there anyway).
   char first_upper = 0, first_lower = 0;
   if (renaming) prefix_first_bytes(first_upper, first_lower);
   // Without a backslash or a byte where a prefix may begin, the scan would

@@ -183,12 +183,10 @@ void put_output_line(const char* text, std::size_t length,
 
 void write_plain_output_line(char* text, std::size_t length,
                              const LinePosition& at) {
-  if (label_mode != 0 || mark_mode != 0) {
+  if (label_mode != 0 || mark_mode != 0)
     write_output_line(text, at);
-    return;
-  }
-  mark_source_line(at);
-  put_line(text, length);
+  else
+    put_output_line(text, length, at);
 }
 
 void write_output_line(char* text, const LinePosition& at) {
