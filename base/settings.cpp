@@ -14,6 +14,7 @@ const char* deps_file = nullptr;          // the dependency file to write
 std::vector<std::string> deps_targets;    // its targets, in order
 LineMarkers line_markers = MARKERS_NONE;  // the form of the markers
 bool eof_mark = true;                     // the final byte 0x1A
+bool shortcuts_on = true;                 // fast roads beside the rules
 
 void reset_settings() {
   output_file = nullptr;
@@ -28,4 +29,5 @@ void reset_settings() {
   eof_mark = true;
   strict_level = STRICT_OFF;
   diagnostic_form = DIAG_CLASSIC;
+  shortcuts_on = true;
 }

@@ -40,6 +40,12 @@ enum DiagnosticForm : std::uint8_t {
 };
 extern DiagnosticForm diagnostic_form;
 
+// False when every shortcut is off (the environment variable RIX_NO_SHORTCUTS
+// is set and not empty, read once at the start of a run; also --warn=cpp):
+// every line then takes the rules alone. The output is the same either way;
+// the differential check of the tests holds the two roads together.
+extern bool shortcuts_on;
+
 // Back to the values a run starts with.
 void reset_settings();
 
