@@ -19,7 +19,7 @@ std::size_t raw_line_length = 0;
 
 std::uint16_t open_input_file(const char* name) {
   current_file_name = name;
-  current_line = 0;
+  set_line(0, 0);
   current_input = open_text_file(name);
   if (current_input == nullptr) {
     report(SEV_ERROR, "Unable to open input file %s", name);
@@ -49,7 +49,10 @@ static std::uint16_t join_physical_lines() {
   char* write = raw_line;
   read_classes = CLASSES_UNKNOWN;
   for (;;) {
-    ++current_line;
+    if (write == raw_line)
+      begin_line();
+    else
+      continue_line();
     std::size_t space =
         LINE_READ_SIZE - static_cast<std::size_t>(write - raw_line);
     std::size_t got = read_text_line(current_input, write, space);
@@ -195,7 +198,7 @@ std::uint16_t read_source_line() {
 void reset_reader() {
   current_input = nullptr;
   current_file_name.clear();
-  current_line = 0;
+  set_line(0, 0);
   comment_depth = 0;
   raw_line[0] = 0;
   raw_line_tabs_bare = false;
