@@ -48,8 +48,9 @@ static std::uint8_t read_classes = CLASSES_UNKNOWN;
 static std::uint16_t join_physical_lines() {
   char* write = raw_line;
   read_classes = CLASSES_UNKNOWN;
-  for (;;) {
-    if (write == raw_line)
+  // The write position alone cannot tell: a lone backslash leaves it put.
+  for (bool first = true;; first = false) {
+    if (first)
       begin_line();
     else
       continue_line();
