@@ -13,28 +13,41 @@ extern std::uint16_t current_line;     // line number in that file
 // count on: the line markers and --diagnostics=gnu. It stops at
 // LINE_FULL_MAX, the largest line number GNU as and NASM read.
 extern std::uint32_t current_line_full;
-// The full number of the first physical line of the source line just read:
-// a joined line is the assembler's line where it begins.
+// The line the markers name for the source line just read: the physical
+// line where it begins. It differs from the full count on a joined line, and
+// after a physical line too long for one read, whose rest is counted again
+// (current_line_pieces counts those in this file, since the file was opened
+// or its number set) while the assembler counts it once.
 extern std::uint32_t current_line_start;
+extern std::uint32_t current_line_pieces;
+// Set by the reader when a read ended before the line end: the next count
+// is the rest of that physical line.
+extern bool current_line_cut;
 constexpr std::uint32_t LINE_FULL_MAX = 2147483647;
 
-// Every count of a line goes through these two, so that the two counts
-// never part. begin_line counts a physical line that begins a source line,
-// continue_line one joined to the line before it.
+// Every count of a line goes through these two, so that the counts never
+// part. begin_line counts a read that begins a source line, continue_line
+// one joined to the line before it.
 inline void continue_line() {
   ++current_line;
-  if (current_line_full != LINE_FULL_MAX) ++current_line_full;
+  if (current_line_full != LINE_FULL_MAX) {
+    ++current_line_full;
+    if (current_line_cut) ++current_line_pieces;
+  }
+  current_line_cut = false;
 }
 inline void begin_line() {
   continue_line();
-  current_line_start = current_line_full;
+  current_line_start = current_line_full - current_line_pieces;
 }
-// Sets both counts, as opening a file, returning to it or #line does. A full
-// count of UINT32_MAX stands before line 0 (after "#line 0").
+// Sets the counts, as opening a file or #line does: the next line is
+// full + 1. A full count of UINT32_MAX stands before line 0 (after
+// "#line 0").
 inline void set_line(std::uint16_t line, std::uint32_t full) {
   current_line = line;
   current_line_full = full;
   current_line_start = full;
+  current_line_pieces = 0;
 }
 
 // Where an output line came from, handed to the writer with the line: the

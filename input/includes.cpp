@@ -21,6 +21,8 @@ struct IncludeFrame {
   std::string saved_name;         // its current_file_name
   std::uint16_t saved_line;       // its current_line: the #include line
   std::uint32_t saved_line_full;  // its current_line_full
+  std::uint32_t saved_pieces;     // its current_line_pieces
+  bool saved_cut;                 // its current_line_cut
   std::int32_t line_bias;         // the bias of the file opened by this include
 };
 
@@ -78,6 +80,8 @@ std::uint16_t next_source_line() {
     frame.saved_name.clear();
     frame.saved_input = nullptr;
     set_line(frame.saved_line, frame.saved_line_full);
+    current_line_pieces = frame.saved_pieces;
+    current_line_cut = frame.saved_cut;
   }
   return 0;
 }
@@ -169,9 +173,12 @@ void open_include(const char* argument) {
   frame.saved_name.swap(current_file_name);
   frame.saved_line = current_line;
   frame.saved_line_full = current_line_full;
+  frame.saved_pieces = current_line_pieces;
+  frame.saved_cut = current_line_cut;
   frame.line_bias = 0;
   current_input = file;
   set_line(0, 0);
+  current_line_cut = false;
   current_file_name = std::move(path);
 }
 

@@ -20,6 +20,7 @@ std::size_t raw_line_length = 0;
 std::uint16_t open_input_file(const char* name) {
   current_file_name = name;
   set_line(0, 0);
+  current_line_cut = false;
   current_input = open_text_file(name);
   if (current_input == nullptr) {
     report(SEV_ERROR, "Unable to open input file %s", name);
@@ -61,6 +62,7 @@ static std::uint16_t join_physical_lines() {
       if (int error = text_file_error(current_input)) report_read_error(error);
       return 1;
     }
+    current_line_cut = write[got - 1] != '\n';
     // A NUL read from the file ends the text there, as for any C line.
     const bool nul = text_line_has_nul(current_input);
     std::size_t length = nul ? std::strlen(write) : got;
@@ -200,6 +202,7 @@ void reset_reader() {
   current_input = nullptr;
   current_file_name.clear();
   set_line(0, 0);
+  current_line_cut = false;
   comment_depth = 0;
   raw_line[0] = 0;
   raw_line_tabs_bare = false;

@@ -5,8 +5,8 @@
 # the source file and line the statement was written on: in the include,
 # after it, after a skipped #if section, in and after a line split at
 # backslashes, in a conversion block's output, on a joined line (named by
-# its first physical line) and after it, and in includes whose names hold
-# ';' or '%'. Then every kind of name nasm or gas must be told (blanks,
+# its first physical line) and after it, in includes whose names hold ';'
+# or '%', and in both pieces of a line too long for one read. Then every kind of name nasm or gas must be told (blanks,
 # quotes, backslashes, '%' forms, control and high bytes), and a marker and
 # a gnu diagnostic past line 65,535. Exits 77 when the assembler is missing.
 set -u
@@ -53,6 +53,10 @@ bad_m20 eax
 #include "env%!x.inc"
 bad_m24 eax
 SRC
+# A physical line too long for one read comes in two pieces, both on its
+# line.
+{ printf 'bad_m25 1'; printf ',1%.0s' $(seq 800); echo; echo 'bad_m26 eax'; } \
+  >>main.src
 for name in 'semi;colon.inc' 'pct%1.inc' 'env%!x.inc'; do
   echo 'bad_s1 eax' >"$name"
 done
@@ -70,7 +74,10 @@ main.src:20
 semi;colon.inc:1
 pct%1.inc:1
 env%!x.inc:1
-main.src:24'
+main.src:24
+main.src:25
+main.src:25
+main.src:26'
 if ! "$rix" main.src out.s -h "--line-markers=$kind" --no-eof-mark >rix.log; then
   cat rix.log; exit 1
 fi

@@ -243,9 +243,16 @@ TEST_F(ReaderTest, LongLinesComeInPieces) {
   ASSERT_EQ(0, read_source_line());
   EXPECT_EQ(2046u, std::string(raw_line).size());
   std::vector<std::size_t> sizes;
-  while (read_source_line() == 0) sizes.push_back(std::string(raw_line).size());
+  // The markers name the physical line of each piece.
+  std::vector<std::uint32_t> starts;
+  while (read_source_line() == 0) {
+    sizes.push_back(std::string(raw_line).size());
+    starts.push_back(current_line_start);
+  }
   EXPECT_EQ((std::vector<std::size_t>{0, 1023, 1023, 1023, 1023, 908}), sizes);
+  EXPECT_EQ((std::vector<std::uint32_t>{1, 2, 2, 2, 2, 2}), starts);
   EXPECT_EQ(8, current_line);
+  EXPECT_EQ(8u, current_line_full);
 }
 
 TEST_F(ReaderTest, OpenCommentAtEnd) {
