@@ -1,5 +1,9 @@
 #include "inc.asm"
 after_include
+%conv sort
+zeta
+alpha
+%endc
 #error past the 16 bits
 next
 #line 4000000000
