@@ -6,9 +6,10 @@
 # after it, after a skipped #if section, in and after a line split at
 # backslashes, in a conversion block's output, on a joined line (named by
 # its first physical line) and after it, in includes whose names hold ';'
-# or '%', and in both pieces of a line too long for one read. Then every kind of name nasm or gas must be told (blanks,
-# quotes, backslashes, '%' forms, control and high bytes), and a marker and
-# a gnu diagnostic past line 65,535. Exits 77 when the assembler is missing.
+# or '%', and in both pieces of a line too long for one read. Then every
+# kind of name nasm or gas must be told (blanks, quotes, backslashes, '%'
+# forms, control and high bytes), and a marker and a gnu diagnostic past
+# line 65,535. Exits 77 when the assembler is missing.
 set -u
 export LC_ALL=C  # names hold bytes that are no characters
 rix=$1 kind=$2
