@@ -22,13 +22,16 @@ void report(Severity severity, const char* format, ...) {
   if (counts[severity] != UINT32_MAX) ++counts[severity];
   std::FILE* stream = stdout;
   if (diagnostic_form == DIAG_GNU) {
-    // The tools that read this form count lines on: the full count.
+    // The tools that read this form count lines on: the full count. The
+    // place before line 0 (a "#line 0" at the end of a file) shows as 0.
     stream = stderr;
+    const std::uint32_t line =
+        current_line_full == UINT32_MAX ? 0 : current_line_full;
     if (current_file_name.empty())
       std::fprintf(stream, "rix: %s: ", gnu_severity_names[severity]);
     else
       std::fprintf(stream, "%s:%lu: %s: ", current_file_name.c_str(),
-                   static_cast<unsigned long>(current_line_full),
+                   static_cast<unsigned long>(line),
                    gnu_severity_names[severity]);
   } else {
     std::fprintf(stream, "*%s* %s(%d): ", severity_names[severity],

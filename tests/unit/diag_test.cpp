@@ -65,6 +65,8 @@ TEST_F(DiagTest, GnuFormOnStandardErrorWithTheFullCount) {
   report(SEV_ERROR, "e");
   set_line(40000, 40000);
   EXPECT_THROW(report(SEV_FATAL, "f"), FatalExit);
+  set_line(65535, UINT32_MAX);  // before line 0: the end after "#line 0"
+  report(SEV_ERROR, "z");
   current_file_name.clear();
   set_line(0, 0);
   report(SEV_ERROR, "no file");
@@ -73,6 +75,7 @@ TEST_F(DiagTest, GnuFormOnStandardErrorWithTheFullCount) {
             "file.asm:70000: warning: w\n"
             "file.asm:70000: error: e\n"
             "file.asm:40000: fatal error: f\n"
+            "file.asm:0: error: z\n"
             "rix: error: no file\n");
 }
 
