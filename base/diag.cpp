@@ -20,18 +20,23 @@ static std::uint32_t counts[3];  // diagnostics reported, by severity
 
 void report(Severity severity, const char* format, ...) {
   if (counts[severity] != UINT32_MAX) ++counts[severity];
-  const int line = static_cast<std::int16_t>(current_line);
   std::FILE* stream = stdout;
   if (diagnostic_form == DIAG_GNU) {
+    // The tools that read this form count lines on: the full count. The
+    // place before line 0 (a "#line 0" at the end of a file) shows as 0.
     stream = stderr;
+    const std::uint32_t line =
+        current_line_full == UINT32_MAX ? 0 : current_line_full;
     if (current_file_name.empty())
       std::fprintf(stream, "rix: %s: ", gnu_severity_names[severity]);
     else
-      std::fprintf(stream, "%s:%d: %s: ", current_file_name.c_str(), line,
+      std::fprintf(stream, "%s:%lu: %s: ", current_file_name.c_str(),
+                   static_cast<unsigned long>(line),
                    gnu_severity_names[severity]);
   } else {
     std::fprintf(stream, "*%s* %s(%d): ", severity_names[severity],
-                 current_file_name.c_str(), line);
+                 current_file_name.c_str(),
+                 static_cast<int>(static_cast<std::int16_t>(current_line)));
   }
   va_list values;
   va_start(values, format);

@@ -21,7 +21,8 @@ struct FatalExit {};
 
 // Counts the diagnostic, then writes the header with current_file_name and
 // current_line, the formatted message and "\n\a" to standard output, or the
-// form that diagnostic_form (base/settings.h) chooses. Returns for warnings
+// form that diagnostic_form (base/settings.h) chooses, where the gnu form
+// shows current_line_full instead of current_line. Returns for warnings
 // and errors; throws FatalExit for SEV_FATAL. The format is always a literal.
 void report(Severity severity, const char* format, ...)
     __attribute__((format(printf, 2, 3)));

@@ -236,10 +236,20 @@ static std::uint16_t do_line(const char* argument) {
   bool negative = *p == '-';
   if (*p == '-' || *p == '+') ++p;
   std::uint16_t n = 0;
-  for (; *p >= '0' && *p <= '9'; ++p)
+  // The full count takes the number as written, held between 0 and the
+  // largest line the assemblers read.
+  std::uint32_t full = 0;
+  for (; *p >= '0' && *p <= '9'; ++p) {
     n = static_cast<std::uint16_t>(n * 10 + (*p - '0'));
-  if (negative) n = static_cast<std::uint16_t>(-n);
-  current_line = static_cast<std::uint16_t>(n - 1);
+    const auto digit = static_cast<std::uint32_t>(*p - '0');
+    full = full > (LINE_FULL_MAX - digit) / 10 ? LINE_FULL_MAX
+                                                 : full * 10 + digit;
+  }
+  if (negative) {
+    n = static_cast<std::uint16_t>(-n);
+    full = 0;
+  }
+  set_line(static_cast<std::uint16_t>(n - 1), full - 1);
   // strtok goes on after the delimiter that ended the number's word.
   const char* rest = word + length;
   if (*rest != 0) ++rest;

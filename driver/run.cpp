@@ -375,12 +375,12 @@ static void scan_arguments(int argc, char** argv) {
 // now show.
 static LinePosition current_position() {
   return {current_file_name.c_str(), current_line, line_bias_slot(),
-          current_file_name.c_str(), current_line};
+          current_file_name.c_str(), current_line_start};
 }
 
 // The "%conv" line of the block being run, for the markers of its output.
 static std::string block_file_name;
-static std::uint16_t block_line = 0;
+static std::uint32_t block_line = 0;
 
 // Reads a conversion block's output back into expanded_line, 1023 bytes at
 // most a piece, and writes it as ordinary lines. Their marks show the
@@ -442,7 +442,7 @@ static void copy_plain_lines() {
     // neither empty nor a directive.
     if (p == end) {
       skip_peeked_line(current_input);
-      current_line = line;
+      begin_line();
       continue;
     }
     if (*p == '#') return;
@@ -459,7 +459,7 @@ static void copy_plain_lines() {
                            : plain_line_needs_renaming(text, length))
       return;
     skip_peeked_line(current_input);
-    current_line = line;
+    begin_line();
     // Bodies put in may hold bytes above 0x7F or a backslash; an empty
     // line is dropped, as renaming drops it.
     if (!result.substituted)
@@ -489,7 +489,7 @@ static void main_loop() {
     // Only the markers need the position once the block has been read.
     if (line_markers != MARKERS_NONE) {
       block_file_name = current_file_name;
-      block_line = current_line;
+      block_line = current_line_start;
     }
     // A plain line that renaming leaves as it stands starts no block unless
     // it starts with '%'.

@@ -17,10 +17,13 @@
 #include "input/reader.h"
 
 struct IncludeFrame {
-  TextFile* saved_input;     // the suspended file's stream
-  std::string saved_name;    // its current_file_name
-  std::uint16_t saved_line;  // its current_line: the #include line
-  std::int32_t line_bias;    // the bias of the file opened by this include
+  TextFile* saved_input;          // the suspended file's stream
+  std::string saved_name;         // its current_file_name
+  std::uint16_t saved_line;       // its current_line: the #include line
+  std::uint32_t saved_line_full;  // its current_line_full
+  std::uint32_t saved_pieces;     // its current_line_pieces
+  bool saved_cut;                 // its current_line_cut
+  std::int32_t line_bias;         // the bias of the file opened by this include
 };
 
 constexpr std::uint8_t INCLUDE_FRAMES = 16;
@@ -76,7 +79,9 @@ std::uint16_t next_source_line() {
     current_file_name.swap(frame.saved_name);
     frame.saved_name.clear();
     frame.saved_input = nullptr;
-    current_line = frame.saved_line;
+    set_line(frame.saved_line, frame.saved_line_full);
+    current_line_pieces = frame.saved_pieces;
+    current_line_cut = frame.saved_cut;
   }
   return 0;
 }
@@ -167,9 +172,13 @@ void open_include(const char* argument) {
   frame.saved_input = current_input;
   frame.saved_name.swap(current_file_name);
   frame.saved_line = current_line;
+  frame.saved_line_full = current_line_full;
+  frame.saved_pieces = current_line_pieces;
+  frame.saved_cut = current_line_cut;
   frame.line_bias = 0;
   current_input = file;
-  current_line = 0;
+  set_line(0, 0);
+  current_line_cut = false;
   current_file_name = std::move(path);
 }
 

@@ -19,7 +19,8 @@ std::size_t raw_line_length = 0;
 
 std::uint16_t open_input_file(const char* name) {
   current_file_name = name;
-  current_line = 0;
+  set_line(0, 0);
+  current_line_cut = false;
   current_input = open_text_file(name);
   if (current_input == nullptr) {
     report(SEV_ERROR, "Unable to open input file %s", name);
@@ -48,8 +49,12 @@ static std::uint8_t read_classes = CLASSES_UNKNOWN;
 static std::uint16_t join_physical_lines() {
   char* write = raw_line;
   read_classes = CLASSES_UNKNOWN;
-  for (;;) {
-    ++current_line;
+  // The write position alone cannot tell: a lone backslash leaves it put.
+  for (bool first = true;; first = false) {
+    if (first)
+      begin_line();
+    else
+      continue_line();
     std::size_t space =
         LINE_READ_SIZE - static_cast<std::size_t>(write - raw_line);
     std::size_t got = read_text_line(current_input, write, space);
@@ -57,6 +62,7 @@ static std::uint16_t join_physical_lines() {
       if (int error = text_file_error(current_input)) report_read_error(error);
       return 1;
     }
+    current_line_cut = write[got - 1] != '\n';
     // A NUL read from the file ends the text there, as for any C line.
     const bool nul = text_line_has_nul(current_input);
     std::size_t length = nul ? std::strlen(write) : got;
@@ -195,7 +201,8 @@ std::uint16_t read_source_line() {
 void reset_reader() {
   current_input = nullptr;
   current_file_name.clear();
-  current_line = 0;
+  set_line(0, 0);
+  current_line_cut = false;
   comment_depth = 0;
   raw_line[0] = 0;
   raw_line_tabs_bare = false;

@@ -73,8 +73,14 @@ static void write_mark(const LinePosition& at) {
 // lines written so far: that file, that line, and the step it counts by.
 static bool marker_known = false;  // no marker written yet
 static std::string marker_file;
-static std::uint16_t marker_next = 0;
-static std::uint16_t marker_step = 1;
+static std::uint32_t marker_next = 0;
+static std::uint32_t marker_step = 1;
+
+// nasm refuses a control byte in a string, the tab and ESC aside, however
+// it is written; such a byte of a name it cannot take bare goes as '?'.
+static bool nasm_string_takes(unsigned char byte) {
+  return byte >= 0x20 || byte == '\t' || byte == 0x1B;
+}
 
 // The name as a string literal of the assembler: gas reads C escapes inside
 // double quotes, nasm inside backquotes. Control bytes go as octal escapes.
@@ -82,7 +88,9 @@ static void write_quoted_name(const char* name, char quote) {
   std::fputc(quote, output_file);
   for (const char* c = name; *c != 0; ++c) {
     const auto byte = static_cast<unsigned char>(*c);
-    if (byte < 0x20 || byte == 0x7F)
+    if (quote == '`' && !nasm_string_takes(byte))
+      std::fputc('?', output_file);
+    else if (byte < 0x20 || byte == 0x7F)
       std::fprintf(output_file, "\\%03o", byte);
     else if (*c == quote || *c == '\\')
       std::fprintf(output_file, "\\%c", *c);
@@ -92,36 +100,64 @@ static void write_quoted_name(const char* name, char quote) {
   std::fputc(quote, output_file);
 }
 
-// nasm takes the rest of its %line as the name, blanks trimmed: a name
-// that holds a quote, a backslash or a control byte, or begins or ends with
-// a blank, goes in backquotes instead.
-static bool nasm_name_is_plain(const char* name) {
+// Whether nasm reads the name back written bare after the numbers of its
+// %line: it trims the blanks around the name, makes a blank of a tab, a
+// vertical tab or a form feed and one of two blanks, cuts it at a ';' and
+// at a line end, 0x1A included, takes quotes for strings and '%' for its
+// own forms (%1, %%, %{1}, %!VAR), and joins the next line to a trailing
+// backslash. Any other byte is itself.
+static bool nasm_reads_bare(const char* name) {
   const std::size_t length = std::strlen(name);
-  if (length == 0 || name[0] == ' ' || name[length - 1] == ' ') return false;
+  if (length == 0 || name[0] == ' ' || name[length - 1] == ' ' ||
+      name[length - 1] == '\\' || std::strstr(name, "  ") != nullptr)
+    return false;
+  return name[std::strcspn(name, ";%\"'`\t\n\v\f\r\x1A")] == 0;
+}
+
+// Whether nasm reads the name back in backquotes: a control byte is refused
+// there unless it is a tab or ESC.
+static bool nasm_reads_quoted(const char* name) {
+  for (const char* c = name; *c != 0; ++c)
+    if (!nasm_string_takes(static_cast<unsigned char>(*c))) return false;
+  return true;
+}
+
+// A backslash or control byte goes in backquotes where nasm takes them
+// there: its escape shows the byte plainly.
+static bool has_control_or_backslash(const char* name) {
   for (const char* c = name; *c != 0; ++c) {
     const auto byte = static_cast<unsigned char>(*c);
-    if (byte < 0x20 || byte == 0x7F || std::strchr("\"'`\\", *c) != nullptr)
-      return false;
+    if (byte < 0x20 || byte == 0x7F || byte == '\\') return true;
   }
-  return true;
+  return false;
+}
+
+// A name without backslash and control bytes that nasm reads back bare goes
+// bare, any other in backquotes when nasm reads that back, else bare when
+// that reads back. The rest (a control byte but the tab and ESC, with a
+// byte that bare writing changes) nasm cannot be told; it goes in
+// backquotes with those control bytes as '?', which at least is no error.
+static void write_nasm_name(const char* name) {
+  if (nasm_reads_bare(name) &&
+      (!has_control_or_backslash(name) || !nasm_reads_quoted(name)))
+    std::fputs(name, output_file);
+  else
+    write_quoted_name(name, '`');
 }
 
 // gas: "# N "FILE"" makes the next line N. nasm: "%line N+S FILE" makes it
 // N+S and counts by S, so +0 holds every line of a split at one number.
-static void write_marker(const char* file, std::uint16_t line,
-                         std::uint16_t step) {
+static void write_marker(const char* file, std::uint32_t line,
+                         std::uint32_t step) {
   if (line == 0) step = 0;  // nasm counts no line below 0
   if (line_markers == MARKERS_GAS) {
-    std::fprintf(output_file, "# %u ", static_cast<unsigned>(line));
+    std::fprintf(output_file, "# %lu ", static_cast<unsigned long>(line));
     write_quoted_name(file, '"');
   } else {
-    std::fprintf(output_file, "%%line %u+%u ",
-                 static_cast<unsigned>(line - step),
-                 static_cast<unsigned>(step));
-    if (nasm_name_is_plain(file))
-      std::fputs(file, output_file);
-    else
-      write_quoted_name(file, '`');
+    std::fprintf(output_file, "%%line %lu+%lu ",
+                 static_cast<unsigned long>(line - step),
+                 static_cast<unsigned long>(step));
+    write_nasm_name(file);
   }
   std::fputc('\n', output_file);
   marker_known = true;
@@ -137,7 +173,7 @@ static void mark_source_line(const LinePosition& at) {
   if (line_markers == MARKERS_NONE) return;
   const char* file = at.marker_file_name;
   const bool same_file = marker_known && marker_file == file;
-  const auto previous = static_cast<std::uint16_t>(marker_next - marker_step);
+  const std::uint32_t previous = marker_next - marker_step;
   if (same_file && marker_next == at.marker_line) {
   } else if (line_markers == MARKERS_NASM && same_file &&
              previous == at.marker_line) {
@@ -145,7 +181,7 @@ static void mark_source_line(const LinePosition& at) {
   } else {
     write_marker(file, at.marker_line, 1);
   }
-  marker_next = static_cast<std::uint16_t>(marker_next + marker_step);
+  marker_next += marker_step;  // past LINE_FULL_MAX: a marker every line
 }
 
 void reset_line_markers() {

@@ -17,13 +17,13 @@ class DiagTest : public testing::Test {
     reset_settings();
     reset_diagnostic_counts();
     current_file_name = "file.asm";
-    current_line = 12;
+    set_line(12, 12);
   }
   void TearDown() override {
     reset_settings();
     reset_diagnostic_counts();
     current_file_name.clear();
-    current_line = 0;
+    set_line(0, 0);
   }
 };
 
@@ -50,22 +50,32 @@ TEST_F(DiagTest, ClassicFormOnStandardOutput) {
             "**Error** file.asm(12): bad thing\n\a");
 }
 
-TEST_F(DiagTest, GnuFormOnStandardError) {
+// The classic header shows the 16-bit count as a signed number, the gnu
+// form the full count.
+TEST_F(DiagTest, GnuFormOnStandardErrorWithTheFullCount) {
+  set_line(static_cast<std::uint16_t>(70000), 70000);
+  testing::internal::CaptureStdout();
+  report(SEV_WARNING, "c");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "*Warning* file.asm(4464): c\n\a");
   diagnostic_form = DIAG_GNU;
-  current_line = 40000;  // shown as the classic header shows it: signed
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
   report(SEV_WARNING, "w");
   report(SEV_ERROR, "e");
+  set_line(40000, 40000);
   EXPECT_THROW(report(SEV_FATAL, "f"), FatalExit);
+  set_line(65535, UINT32_MAX);  // before line 0: the end after "#line 0"
+  report(SEV_ERROR, "z");
   current_file_name.clear();
-  current_line = 0;
+  set_line(0, 0);
   report(SEV_ERROR, "no file");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "file.asm:-25536: warning: w\n"
-            "file.asm:-25536: error: e\n"
-            "file.asm:-25536: fatal error: f\n"
+            "file.asm:70000: warning: w\n"
+            "file.asm:70000: error: e\n"
+            "file.asm:40000: fatal error: f\n"
+            "file.asm:0: error: z\n"
             "rix: error: no file\n");
 }
 

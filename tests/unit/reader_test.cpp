@@ -206,6 +206,33 @@ TEST_F(ReaderTest, ControlBytesAreMarked) {
   }
 }
 
+// A joined line counts every physical line in both counts, and its markers
+// name the first: "line/start:text" for each source line.
+TEST_F(ReaderTest, JoinedLinesStartWhereTheyBegin) {
+  struct Row {
+    std::string bytes;
+    Rows want;
+  };
+  const Row rows[] = {
+      {"a\\\nb\nc\n", {"2/1:ab", "3/3:c"}},
+      {"x // c \\\ny\n\\\n\\\nz\n", {"2/1:x ", "5/3:z"}},
+      {"a\\\n\nb\n", {"2/1:a", "3/3:b"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.bytes);
+    open_input_file(write_file(r.bytes).c_str());
+    Rows got;
+    while (read_source_line() == 0) {
+      EXPECT_EQ(current_line, current_line_full);
+      got.push_back(std::to_string(current_line) + "/" +
+                    std::to_string(current_line_start) + ":" + raw_line);
+    }
+    EXPECT_EQ(r.want, got);
+    close_text_file(current_input);
+    current_input = nullptr;
+  }
+}
+
 TEST_F(ReaderTest, LongLinesComeInPieces) {
   // 1023 marked bytes fill raw_line to 2046 bytes and leave the line end for
   // the next read, an empty line; the rest of a 5000-byte physical line
@@ -216,9 +243,16 @@ TEST_F(ReaderTest, LongLinesComeInPieces) {
   ASSERT_EQ(0, read_source_line());
   EXPECT_EQ(2046u, std::string(raw_line).size());
   std::vector<std::size_t> sizes;
-  while (read_source_line() == 0) sizes.push_back(std::string(raw_line).size());
+  // The markers name the physical line of each piece.
+  std::vector<std::uint32_t> starts;
+  while (read_source_line() == 0) {
+    sizes.push_back(std::string(raw_line).size());
+    starts.push_back(current_line_start);
+  }
   EXPECT_EQ((std::vector<std::size_t>{0, 1023, 1023, 1023, 1023, 908}), sizes);
+  EXPECT_EQ((std::vector<std::uint32_t>{1, 2, 2, 2, 2, 2}), starts);
   EXPECT_EQ(8, current_line);
+  EXPECT_EQ(8u, current_line_full);
 }
 
 TEST_F(ReaderTest, OpenCommentAtEnd) {

@@ -200,6 +200,7 @@ struct MarkerRow {
   const char* file;
   const char* expected;  // marker and line, for two lines of the same file:
                          // line 7, then line 7 again (a split)
+  std::uint32_t line = 7;  // or this one
 };
 
 TEST(LineMarkers, NamesAsTheAssemblerReadsThem) {
@@ -213,6 +214,22 @@ TEST(LineMarkers, NamesAsTheAssemblerReadsThem) {
       {MARKERS_NASM, " lead", "%line 6+1 ` lead`\nx\n%line 7+0 ` lead`\nx\n"},
       {MARKERS_NASM, "it's`q",
        "%line 6+1 `it's\\`q`\nx\n%line 7+0 `it's\\`q`\nx\n"},
+      // nasm cuts a bare name at ';', reads '%' forms and makes one blank of
+      // two; a control byte it takes only bare, ESC in backquotes too.
+      {MARKERS_NASM, "s;c", "%line 6+1 `s;c`\nx\n%line 7+0 `s;c`\nx\n"},
+      {MARKERS_NASM, "p%1", "%line 6+1 `p%1`\nx\n%line 7+0 `p%1`\nx\n"},
+      {MARKERS_NASM, "a  b", "%line 6+1 `a  b`\nx\n%line 7+0 `a  b`\nx\n"},
+      {MARKERS_NASM, "c\x01\\x",
+       "%line 6+1 c\x01\\x\nx\n%line 7+0 c\x01\\x\nx\n"},
+      {MARKERS_NASM, "e\x1B%",
+       "%line 6+1 `e\\033%`\nx\n%line 7+0 `e\\033%`\nx\n"},
+      // No form carries a control byte with a ';': it shows as '?'.
+      {MARKERS_NASM, "c\x02;", "%line 6+1 `c?;`\nx\n%line 7+0 `c?;`\nx\n"},
+      {MARKERS_NASM, "a\\", "%line 6+1 `a\\\\`\nx\n%line 7+0 `a\\\\`\nx\n"},
+      // Past 16 bits the markers count on.
+      {MARKERS_GAS, "a.s", "# 70000 \"a.s\"\nx\n# 70000 \"a.s\"\nx\n", 70000},
+      {MARKERS_NASM, "a.s", "%line 69999+1 a.s\nx\n%line 70000+0 a.s\nx\n",
+       70000},
   };
   for (const MarkerRow& r : rows) {
     SCOPED_TRACE(r.file);
@@ -221,7 +238,7 @@ TEST(LineMarkers, NamesAsTheAssemblerReadsThem) {
     char* data = nullptr;
     std::size_t size = 0;
     output_file = open_memstream(&data, &size);
-    const LinePosition at{r.file, 7, 0, r.file, 7};
+    const LinePosition at{r.file, 7, 0, r.file, r.line};
     for (int i = 0; i < 2; ++i) {
       char text[] = "x";
       write_output_line(text, at);
