@@ -56,9 +56,12 @@ if command -v readelf >/dev/null; then
 fi
 
 if command -v lintian >/dev/null; then
-  # lintian warns when run as root; that line is no finding.
+  # lintian warns when run as root; that line is no finding. Its scratch
+  # files go into this test's own directory, removed at the end, not into
+  # the system's.
   status=0
-  report=$(lintian --info "$deb" 2>&1) || status=$?
+  mkdir "$out/tmp"
+  report=$(TMPDIR="$out/tmp" lintian --info "$deb" 2>&1) || status=$?
   echo "$report"
   if grep -E '^[EW]: ' <<<"$report" >/dev/null || [ $status -ne 0 ]; then
     fail "lintian reports errors or warnings (exit status $status)"
