@@ -233,8 +233,9 @@ static void add_definition_text(const Macro* macro, std::string& text) {
   bool word_before = false;  // the byte before was a word byte or reference
   for (const char* p = macro->body; *p != 0; ++p) {
     const auto b = static_cast<unsigned char>(*p);
-    if (b == static_cast<unsigned char>(ESCAPE_MARK) && p[1] != 0) {
-      text += *++p;  // a control byte of the source, as it stood
+    if (b == static_cast<unsigned char>(ESCAPE_MARK)) {
+      if (p[1] == 0) break;  // a mark whose blank the body's end dropped
+      text += *++p;          // a control byte of the source, as it stood
       word_before = false;
     } else if (is_reference(b) && macro->parameter_count > 0) {
       if (word_before) text += "##";
