@@ -656,8 +656,16 @@ int run(int argc, char** argv) {
   // fatal report the output stays as far as it got.
   unfinished_output = nullptr;
   close_output();
-  // The macros as the run left them, after a fatal report too.
-  if (list_macros) list_macros_to(stderr);
+  // The macros as the run left them, after a fatal report too; outside the
+  // handlers above, so a want of memory here is reported here.
+  if (list_macros) {
+    try {
+      list_macros_to(stderr);
+    } catch (const std::bad_alloc&) {
+      std::fputs("rix: --list-macros: Out of memory\n", stderr);
+      status = 1;
+    }
+  }
   if (strict_failure()) {
     status = 1;
     // Never a file that this run did not make: an output that existed stays
