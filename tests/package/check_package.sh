@@ -4,7 +4,8 @@
 # with the package's version in its title line, the copyright file and the
 # changelog; that Depends names the package of every library the program
 # needs and no other; and, when lintian is installed, that lintian reports
-# no error and no warning. Exits 77 (skipped) without dpkg-deb.
+# no error and no warning. Exits 77 (skipped) without dpkg-deb, and
+# without lintian once the other checks have passed.
 set -eu
 command -v dpkg-deb >/dev/null || { echo "skipped: dpkg-deb is not installed"; exit 77; }
 build=$1
@@ -67,5 +68,8 @@ if command -v lintian >/dev/null; then
     fail "lintian reports errors or warnings (exit status $status)"
   fi
 else
-  echo "check_package: lintian not installed, not run"
+  # Every other check passed; without lintian the test still counts as
+  # skipped, so that the test command's verdict names it.
+  echo "skipped: lintian is not installed (the other checks passed)"
+  exit 77
 fi
