@@ -23,6 +23,8 @@ extern const char* deps_file;                  // --deps, or null
 extern std::vector<std::string> deps_targets;  // each --deps-target
 extern LineMarkers line_markers;               // --line-markers
 extern bool eof_mark;                          // off with --no-eof-mark
+extern bool show_includes;  // --show-includes: each include on stderr
+extern bool list_macros;    // --list-macros: the macros at the end, on stderr
 
 // --strict: which diagnostics make the run end with status 1 (and remove the
 // output file it made).

@@ -141,6 +141,8 @@ static void set_line_markers(const char* value, const char* argument);
 static void set_no_eof_mark(const char*, const char*);
 static void set_strict(const char*, const char*);
 static void set_diagnostics(const char*, const char*);
+static void set_show_includes(const char*, const char*);
+static void set_list_macros(const char*, const char*);
 
 // Thrown by --help and --version once they have written their text: the run
 // ends at once with status 0.
@@ -161,6 +163,10 @@ static const LongOption long_options[] = {
      "errors (or warnings) give status 1, output removed", set_strict},
     {"diagnostics", "=classic|gnu",
      "gnu: FILE:LINE: error: TEXT on standard error", set_diagnostics},
+    {"show-includes", nullptr,
+     "each include and how it was found (standard error)", set_show_includes},
+    {"list-macros", nullptr, "the macros defined at the end (standard error)",
+     set_list_macros},
 };
 
 // A value that is missing or empty is an error; the option is ignored.
@@ -189,6 +195,18 @@ static void set_line_markers(const char* value, const char* argument) {
 }
 
 static void set_no_eof_mark(const char*, const char*) { eof_mark = false; }
+// A switch that is given a value is an error, and the switch is not set.
+static bool takes_no_value(const char* value, const char* argument) {
+  if (value == nullptr) return true;
+  report(SEV_ERROR, "Unknown value in option %s", argument);
+  return false;
+}
+static void set_show_includes(const char* value, const char* argument) {
+  if (takes_no_value(value, argument)) show_includes = true;
+}
+static void set_list_macros(const char* value, const char* argument) {
+  if (takes_no_value(value, argument)) list_macros = true;
+}
 
 // Set while the settings options are taken before the scan: a bad value is
 // reported later, by the scan itself, in the order of the arguments.
@@ -228,6 +246,10 @@ static void show_help(const char*, const char*) {
     if (option.value != nullptr) left += option.value;
     std::printf("  %-26s %s\n", left.c_str(), option.help);
   }
+  // The habits of other tools that trip newcomers most.
+  std::fputs("\nValues are glued to their letter (-iinc); the output file is "
+             "the 2nd argument.\n",
+             stdout);
   throw EndOfRun{};
 }
 
@@ -634,6 +656,16 @@ int run(int argc, char** argv) {
   // fatal report the output stays as far as it got.
   unfinished_output = nullptr;
   close_output();
+  // The macros as the run left them, after a fatal report too; outside the
+  // handlers above, so a want of memory here is reported here.
+  if (list_macros) {
+    try {
+      list_macros_to(stderr);
+    } catch (const std::bad_alloc&) {
+      std::fputs("rix: --list-macros: Out of memory\n", stderr);
+      status = 1;
+    }
+  }
   if (strict_failure()) {
     status = 1;
     // Never a file that this run did not make: an output that existed stays

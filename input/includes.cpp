@@ -48,6 +48,7 @@ static std::uint32_t include_count = 0;  // includes met in this run
 // outside command may change any file, so each one empties the store.
 struct KeptInclude {
   std::string path;   // as opened
+  std::string found;  // how the search found it, for --show-includes
   std::string bytes;  // all the file held
 };
 constexpr std::size_t KEPT_INCLUDE_BYTES_MAX = std::size_t{4} << 20;
@@ -61,13 +62,14 @@ void forget_kept_includes() {
 
 // Keeps the file just opened, when it is small, whole and room is left.
 static void keep_include(std::string key, const std::string& path,
-                         const TextFile* file) {
+                         const std::string& found, const TextFile* file) {
   std::size_t size = 0;
   const char* bytes = whole_text_file(file, size);
   if (bytes == nullptr || size > KEPT_INCLUDE_BYTES_MAX - kept_include_bytes)
     return;
   kept_include_bytes += size;
-  kept_includes[std::move(key)] = KeptInclude{path, std::string(bytes, size)};
+  kept_includes[std::move(key)] =
+      KeptInclude{path, found, std::string(bytes, size)};
 }
 
 std::uint16_t next_source_line() {
@@ -89,10 +91,15 @@ std::uint16_t next_source_line() {
 static bool can_read(const char* path) { return ::access(path, R_OK) == 0; }
 
 // Tries the -i entries in order; 1 with the path in path_buffer, else 0.
+// entry_found gets the entry that found it: its number from 1 among all
+// entries (empty ones counted, as they stand in the list) and its text.
+static std::string entry_found;
 static std::uint16_t search_include_path(const char* name) {
   if (include_path == nullptr) return 0;
   const char* entry = include_path;
+  unsigned number = 0;
   for (;;) {
+    ++number;
     const char* stop = std::strchr(entry, ';');
     std::size_t length =
         stop ? static_cast<std::size_t>(stop - entry) : std::strlen(entry);
@@ -100,7 +107,12 @@ static std::uint16_t search_include_path(const char* name) {
       path_buffer.assign(entry, length);
       if (path_buffer.back() != '/') path_buffer += '/';
       path_buffer += name;
-      if (can_read(path_buffer.c_str())) return 1;
+      if (can_read(path_buffer.c_str())) {
+        if (show_includes)
+          entry_found = "-i entry " + std::to_string(number) + ": " +
+                        std::string(entry, length);
+        return 1;
+      }
     }
     if (stop == nullptr) return 0;
     entry = stop + 1;
@@ -117,6 +129,29 @@ static bool is_output(TextFile* file) {
     output_identity_known =
         descriptor_identity(fileno(output_file), output_identity);
   return output_identity_known && text_file_has_identity(file, output_identity);
+}
+
+// --show-includes: one line on standard error for each include opened,
+// written at once so that it stands among the diagnostics of its place:
+// a dot per nesting level, where the #include stands, the operand as
+// written, the path opened and how it was found.
+static void show_include(bool quoted, const std::string& name,
+                         const std::string& path, const std::string& found) {
+  std::string line(include_depth + 1u, '.');
+  line += ' ';
+  line += current_file_name;
+  line += ':';
+  line += std::to_string(static_cast<std::int16_t>(current_line));
+  line += ": ";
+  line += quoted ? '"' : '<';
+  line += name;
+  line += quoted ? '"' : '>';
+  line += " -> ";
+  line += path;
+  line += " (";
+  line += found;
+  line += ")\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 void open_include(const char* argument) {
@@ -141,15 +176,19 @@ void open_include(const char* argument) {
   const std::string name(start, stop);
   std::string key = closing + name;
   std::string path;
+  std::string found;  // for --show-includes
   TextFile* file = nullptr;
   if (auto kept = kept_includes.find(key); kept != kept_includes.end()) {
     path = kept->second.path;
+    found = kept->second.found;
     file = open_text_bytes(kept->second.bytes.data(),
                            kept->second.bytes.size());
   } else if (quoted && can_read(name.c_str())) {
     path = name;
+    if (show_includes) found = "as written";
   } else if (search_include_path(name.c_str())) {
     path = path_buffer;
+    if (show_includes) found = entry_found;
   } else {
     report(SEV_ERROR, "Unable to open include file %s", name.c_str());
     return;
@@ -165,9 +204,10 @@ void open_include(const char* argument) {
       report(SEV_ERROR, "Can't open include file %s", name.c_str());
       return;
     }
-    keep_include(std::move(key), path, file);
+    keep_include(std::move(key), path, found, file);
   }
   if (include_listed.insert(path).second) include_list.push_back(path);
+  if (show_includes) show_include(quoted, name, path, found);
   IncludeFrame& frame = include_stack[include_depth++];
   frame.saved_input = current_input;
   frame.saved_name.swap(current_file_name);

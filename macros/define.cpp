@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "base/chars.h"
 #include "base/diag.h"
@@ -42,6 +44,7 @@ Macro::Macro(char* macro_name, std::int16_t count)
 
 Macro::~Macro() {
   std::free(body);
+  std::free(parameter_names);
   std::free(argument_slots);
 }
 
@@ -165,6 +168,8 @@ void define_macro(const char* text) {
   *end = 0;
   macro->body = check_alloc(static_cast<char*>(
       std::realloc(body, static_cast<std::size_t>(end - body) + 1)));
+  macro->parameter_names = name_buffer.text;
+  name_buffer.text = nullptr;
   enter_macro(macro);
 }
 
@@ -197,4 +202,73 @@ void define_from_option(const char* argument) {
       *equals = ' ';
   }
   define_macro(copy.text);
+}
+
+// The name of parameter k (from 1) of macro.
+static const char* parameter_name(const Macro* macro, unsigned k) {
+  const char* name = macro->parameter_names;
+  while (--k > 0) name += std::strlen(name) + 1;
+  return name;
+}
+
+static bool is_reference(unsigned char b) {
+  return b >= 0x01 && b <= static_cast<unsigned char>(MAX_PARAMETERS);
+}
+
+// Appends the definition text of macro to text, as list_macros_to writes it.
+static void add_definition_text(const Macro* macro, std::string& text) {
+  text += "#define ";
+  text += macro->name;
+  if (macro->parameter_count > 0) {
+    text += '(';
+    for (int k = 1; k <= macro->parameter_count; ++k) {
+      if (k > 1) text += ',';
+      text += parameter_name(macro, static_cast<unsigned>(k));
+    }
+    text += ')';
+  }
+  if (*macro->body != 0) text += ' ';
+  // A reference that touches a word character or another reference was
+  // pasted there (or written so): "##" keeps the two apart as they are.
+  bool word_before = false;  // the byte before was a word byte or reference
+  for (const char* p = macro->body; *p != 0; ++p) {
+    const auto b = static_cast<unsigned char>(*p);
+    if (b == static_cast<unsigned char>(ESCAPE_MARK)) {
+      if (p[1] == 0) break;  // a mark whose blank the body's end dropped
+      text += *++p;          // a control byte of the source, as it stood
+      word_before = false;
+    } else if (is_reference(b) && macro->parameter_count > 0) {
+      if (word_before) text += "##";
+      text += parameter_name(macro, b);
+      if (is_ident(p[1])) text += "##";
+      word_before = true;
+    } else {
+      text += *p;
+      word_before = is_ident(*p);
+    }
+  }
+  text += '\n';
+}
+
+void list_macros_to(std::FILE* stream) {
+  // In order, without recursion: the tree may be as deep as it has names.
+  // Standard error has no buffer: the lines go out in large writes.
+  std::string text;
+  std::vector<const SymbolNode*> path;
+  const SymbolNode* node = symbol_table.root;
+  while (node != nullptr || !path.empty()) {
+    while (node != nullptr) {
+      path.push_back(node);
+      node = node->left;
+    }
+    node = path.back();
+    path.pop_back();
+    add_definition_text(static_cast<const Macro*>(node), text);
+    if (text.size() >= 1 << 16) {
+      std::fwrite(text.data(), 1, text.size(), stream);
+      text.clear();
+    }
+    node = node->right;
+  }
+  std::fwrite(text.data(), 1, text.size(), stream);
 }

@@ -5,6 +5,7 @@
 #define RIX_MACROS_DEFINE_H
 
 #include <cstdint>
+#include <cstdio>
 
 #include "macros/symbols.h"
 
@@ -21,6 +22,8 @@ class Macro : public SymbolNode {
 
   char* body = nullptr;          // encoded body, owned; never null once set
   std::int16_t parameter_count;  // 0 for an object-like macro
+  char* parameter_names = nullptr;  // owned: each name NUL-ended, blanks
+                                    // removed; null when object-like
   const char** argument_slots;   // slot k-1: argument k during a call;
                                  // slot 0 empty while the macro is idle
   // Expansion's note whether the body is inert (no reference, literal,
@@ -37,5 +40,10 @@ class Macro : public SymbolNode {
 void define_macro(const char* text);
 // Enters a -d option text "NAME[=str]" (without the "-d").
 void define_from_option(const char* argument);
+// Writes each macro of symbol_table to stream as a line "#define NAME body"
+// or "#define NAME(a,b) body", in name order (unsigned bytes), the body
+// decoded back to text: references by their parameter's name, "##" where
+// a reference touches a word.
+void list_macros_to(std::FILE* stream);
 
 #endif  // RIX_MACROS_DEFINE_H

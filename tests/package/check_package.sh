@@ -4,7 +4,8 @@
 # with the package's version in its title line, the copyright file and the
 # changelog; that Depends names the package of every library the program
 # needs and no other; and, when lintian is installed, that lintian reports
-# no error and no warning. Exits 77 (skipped) without dpkg-deb.
+# no error and no warning. Exits 77 (skipped) without dpkg-deb, and
+# without lintian once the other checks have passed.
 set -eu
 command -v dpkg-deb >/dev/null || { echo "skipped: dpkg-deb is not installed"; exit 77; }
 build=$1
@@ -56,13 +57,19 @@ if command -v readelf >/dev/null; then
 fi
 
 if command -v lintian >/dev/null; then
-  # lintian warns when run as root; that line is no finding.
+  # lintian warns when run as root; that line is no finding. Its scratch
+  # files go into this test's own directory, removed at the end, not into
+  # the system's.
   status=0
-  report=$(lintian --info "$deb" 2>&1) || status=$?
+  mkdir "$out/tmp"
+  report=$(TMPDIR="$out/tmp" lintian --info "$deb" 2>&1) || status=$?
   echo "$report"
   if grep -E '^[EW]: ' <<<"$report" >/dev/null || [ $status -ne 0 ]; then
     fail "lintian reports errors or warnings (exit status $status)"
   fi
 else
-  echo "check_package: lintian not installed, not run"
+  # Every other check passed; without lintian the test still counts as
+  # skipped, so that the test command's verdict names it.
+  echo "skipped: lintian is not installed (the other checks passed)"
+  exit 77
 fi

@@ -3,9 +3,10 @@
 
 Takes the blocks marked <!-- build: NAME --> (make, make-gas, cmake), builds
 the bundled NASM and GNU as examples with them and the given rix, runs the
-programs, and checks that a changed include makes rix run again and that an
-error in the source fails the build (rix --strict), leaves no output file
-behind, and shows in the log as FILE:LINE: error: TEXT (--diagnostics=gnu)
+programs, and checks that a second build with nothing changed runs no
+command, that a changed include makes again exactly the files built from it,
+and that an error in the source fails the build (rix --strict), leaves no
+output file behind, and shows in the log as FILE:LINE: error: TEXT (--diagnostics=gnu)
 naming the source and the line of the error. Exits 77 (skipped) when nasm,
 as, ld, make or cmake is missing.
 """
@@ -97,6 +98,52 @@ def touch(path):
     os.utime(path, None)
 
 
+def stamps(d, names):
+    """The modification times of the built files that exist."""
+    found = {}
+    for n in names:
+        path = os.path.join(d, n)
+        if os.path.exists(path):
+            found[n] = os.stat(path).st_mtime_ns
+    return found
+
+
+def commands(log):
+    """The recipe lines of a make log: all but make's own messages."""
+    return [line for line in log.splitlines()
+            if line and not re.match(r"make(\[[0-9]+\])?: ", line)]
+
+
+def expect_up_to_date(d, build, outputs, what, make=False):
+    """A second build with nothing changed runs no command and remakes no
+    file: a make recipe whose outputs make deletes as intermediates, while
+    the dependency file names them, would run every step again."""
+    before = stamps(d, outputs)
+    log = run(build, d)
+    ran = commands(log) if make else [
+        line for line in log.splitlines() if re.match(r"\[[0-9]+/[0-9]+\] ",
+                                                      line)]
+    after = stamps(d, outputs)
+    if ran or after != before:
+        remade = sorted(n for n in outputs if after.get(n) != before.get(n))
+        raise Fault(f"{what}: a build with nothing changed ran commands "
+                    f"(remade: {' '.join(remade) or 'nothing'}):\n{log}")
+
+
+def expect_remade(d, build, outputs, touched, want, what):
+    """Touching one file makes again exactly the outputs in want."""
+    before = stamps(d, outputs)
+    touch(touched)
+    log = run(build, d)
+    after = stamps(d, outputs)
+    remade = sorted(n for n in outputs if after.get(n) != before.get(n))
+    if remade != sorted(want):
+        raise Fault(f"{what}: touching {os.path.basename(touched)} remade "
+                    f"{' '.join(remade) or 'nothing'}, not "
+                    f"{' '.join(sorted(want))}:\n{log}")
+    return log
+
+
 def add_error(source):
     """Appends the #error line; returns the line number it gets."""
     with open(source) as f:
@@ -128,12 +175,16 @@ def check_make(blocks, rix, nasm_dir, gas_dir, work):
     copy(nasm_dir, ["hello.asm", "linux.inc"], d)
     write(os.path.join(d, "Makefile"), blocks["make"])
     make = ["make", "RIX=" + rix]
+    built = ["hello.out", "hello.out.d", "hello.o", "hello"]
     run(make, d)
     expect_program(os.path.join(d, "hello"), os.path.join(nasm_dir,
                                                           "run.expected"))
-    touch(os.path.join(d, "linux.inc"))
-    if "hello.out" not in run(make, d):
+    expect_up_to_date(d, make, built, "make", make=True)
+    log = expect_remade(d, make, built, os.path.join(d, "linux.inc"), built,
+                        "make")
+    if "hello.out" not in log:
         raise Fault("make: a changed linux.inc did not run rix again")
+    expect_up_to_date(d, make, built, "make", make=True)
     # An error in the source fails the build and leaves no hello.out.
     source = os.path.join(d, "hello.asm")
     line = add_error(source)
@@ -154,9 +205,14 @@ def check_make(blocks, rix, nasm_dir, gas_dir, work):
     g = os.path.join(work, "gas")
     copy(gas_dir, ["hello.S"], g)
     write(os.path.join(g, "Makefile"), head + blocks["make-gas"])
+    built = ["hello.s", "hello.s.d", "hello.o", "hello"]
     run(make, g)
     expect_program(os.path.join(g, "hello"), os.path.join(gas_dir,
                                                           "run.expected"))
+    expect_up_to_date(g, make, built, "make (GNU as)", make=True)
+    expect_remade(g, make, built, os.path.join(g, "hello.S"), built,
+                  "make (GNU as)")
+    expect_up_to_date(g, make, built, "make (GNU as)", make=True)
 
 
 def check_cmake(blocks, rix, nasm_dir, work):
@@ -171,9 +227,17 @@ def check_cmake(blocks, rix, nasm_dir, work):
         run(["cmake", "--build", build], src)
         expect_program(os.path.join(build, "hello"),
                        os.path.join(nasm_dir, "run.expected"))
-        touch(os.path.join(src, "linux.inc"))
-        if "hello.out" not in run(["cmake", "--build", build], src):
+        again = ["cmake", "--build", build]
+        built = [os.path.join("build", n)
+                 for n in ("hello.out", "hello.out.d", "hello.o", "hello")]
+        # Ninja's log shows each command as [N/M]; with the Makefile
+        # generator only the stamps of the files tell.
+        expect_up_to_date(src, again, built, name)
+        log = expect_remade(src, again, built,
+                            os.path.join(src, "linux.inc"), built, name)
+        if "hello.out" not in log:
             raise Fault(f"{name}: a changed linux.inc did not run rix again")
+        expect_up_to_date(src, again, built, name)
         source = os.path.join(src, "hello.asm")
         line = add_error(source)
         out = run(["cmake", "--build", build], src, want_ok=False)
@@ -212,7 +276,8 @@ def main(argv):
         except Fault as e:
             print(e)
             return 1
-    print("README build recipes: make, GNU as and CMake all work, and fail "
+    print("README build recipes: make, GNU as and CMake all work, do nothing "
+          "when nothing changed, remake what a touched file feeds, and fail "
           "on an error with a FILE:LINE report")
     return 0
 

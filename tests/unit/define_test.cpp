@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "input/reader.h"
@@ -32,6 +33,17 @@ class DefineTest : public testing::Test {
     current_line = 3;
   }
   void TearDown() override { symbol_table.clear(); }
+  // What list_macros_to writes.
+  static std::string listing() {
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* stream = open_memstream(&text, &size);
+    list_macros_to(stream);
+    std::fclose(stream);
+    std::string listed(text, size);
+    std::free(text);
+    return listed;
+  }
   // Runs define_macro and returns what it reported.
   static std::string define(const std::string& text) {
     testing::internal::CaptureStdout();
@@ -176,6 +188,40 @@ TEST_F(DefineTest, FromOption) {
   }
 }
 
+TEST_F(DefineTest, ListedDefinitions) {
+  struct Row {
+    const char* text;    // defined alone
+    const char* listed;  // its line from list_macros_to
+  };
+  const Row rows[] = {
+      {"N 10", "#define N 10\n"},
+      {"E", "#define E\n"},
+      {"E()", "#define E()\n"},
+      {"ADD( a , b )   a   +  b ", "#define ADD(a,b) a + b\n"},
+      {"CAT(x,y) x ## y", "#define CAT(x,y) x##y\n"},
+      {"F(r,n) r##_##n r_n", "#define F(r,n) r##_##n r_n\n"},
+      {"W(x) x##1 1##x (x)", "#define W(x) x##1 1##x (x)\n"},
+      {"P(w) w1 w", "#define P(w) w1 w\n"},  // w1 is no reference
+      {"G (x) x", "#define G (x) x\n"},      // object-like
+      {"Q(x) \"x ## x\" 'x' x", "#define Q(x) \"x ## x\" 'x' x\n"},
+      {"T(a,) a", "#define T(a,) a\n"},
+      {"N \"a\x1F\tb\"", "#define N \"a\tb\"\n"},  // the tab as written
+      {"N 1\x1F\t", "#define N 1\n"},  // a mark left by the dropped blank
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.text);
+    symbol_table.clear();
+    EXPECT_EQ("", define(r.text));
+    EXPECT_EQ(r.listed, listing());
+  }
+  // Name order, bytes unsigned: digits, upper case, '_', lower case.
+  symbol_table.clear();
+  for (const char* text : {"b 2", "_u", "9", "B 1", "a(x) x"}) define(text);
+  EXPECT_EQ("#define 9\n#define B 1\n#define _u\n#define a(x) x\n"
+            "#define b 2\n",
+            listing());
+}
+
 TEST_F(DefineTest, ManyNamesInSortedOrder) {
   // Sorted names make the tree one long chain; every name is still found.
   char definition[32];
@@ -190,6 +236,10 @@ TEST_F(DefineTest, ManyNamesInSortedOrder) {
     EXPECT_EQ(std::to_string(i), m->body);
   }
   EXPECT_EQ(nullptr, symbol_table.root->left);  // one long chain
+  // Listed along the chain without recursion, in order.
+  const std::string listed = listing();
+  EXPECT_EQ(0u, listed.find("#define N000000 0\n#define N000001 1\n"));
+  EXPECT_EQ(listed.size() - 22, listed.find("#define N099999 99999\n"));
   symbol_table.clear();
 }
 
