@@ -16,6 +16,10 @@ constexpr std::size_t EXPANDED_LINE_SIZE = 1024;
 // many times in one process.
 int run(int argc, char** argv);
 
+// Called by main() when descriptor 1 was closed at start: text that goes to
+// standard output then fails the run.
+void note_standard_output_closed();
+
 // Makes SIGINT, SIGTERM and SIGHUP stop a run cleanly: the running command
 // is waited for, the private temporary directory and an output file not yet
 // complete are removed, and the signal then ends the process.
