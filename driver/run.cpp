@@ -480,8 +480,18 @@ static int run_main(int argc, char** argv) {
     const std::vector<std::string>& includes = opened_includes();
     std::vector<std::string> keep = includes;
     keep.emplace_back(name);
-    if (output_file_named) keep.emplace_back(output_name);
-    write_depfile(deps_file, depfile_text(targets, name, includes), keep);
+    std::string bad_name;
+    if (std::optional<std::string> text =
+            depfile_text(targets, name, includes, bad_name)) {
+      write_depfile(deps_file, *text, keep);
+    } else {
+      // A line end shown as such would break the diagnostic's line.
+      std::string shown;
+      for (char c : bad_name)
+        shown += c == '\n' ? std::string("\\n") : std::string(1, c);
+      report(SEV_ERROR, "Can't write file name %s in %s", shown.c_str(),
+             deps_file);
+    }
   }
   remove_temp_directory();
   return read_failed ? 1 : 0;  // the output misses text
