@@ -578,12 +578,16 @@ void handle_stop_signals() {
   sigemptyset(&action.sa_mask);
   for (int signal_number : STOP_SIGNALS)
     sigaddset(&action.sa_mask, signal_number);
+  // One call each: set, and put back a signal ignored by whoever started
+  // rix, which stays ignored. Held meanwhile, so that an ignored one never
+  // meets the handler (putting SIG_IGN back drops it).
+  sigset_t held;
+  sigprocmask(SIG_BLOCK, &action.sa_mask, &held);
   for (int signal_number : STOP_SIGNALS) {
     struct sigaction before {};
-    // A signal ignored by whoever started rix stays ignored.
-    if (sigaction(signal_number, nullptr, &before) == 0 &&
+    if (sigaction(signal_number, &action, &before) == 0 &&
         before.sa_handler == SIG_IGN)
-      continue;
-    sigaction(signal_number, &action, nullptr);
+      sigaction(signal_number, &before, nullptr);
   }
+  sigprocmask(SIG_SETMASK, &held, nullptr);
 }

@@ -20,9 +20,10 @@ int run(int argc, char** argv);
 // standard output then fails the run.
 void note_standard_output_closed();
 
-// Makes SIGINT, SIGTERM and SIGHUP stop a run cleanly: the running command
-// is waited for, the private temporary directory and an output file not yet
-// complete are removed, and the signal then ends the process.
+// Makes the stop signals (conversion.h's STOP_SIGNALS) stop a run cleanly:
+// the running command is waited for, the private temporary directory and an
+// output file not yet complete are removed, and the signal then ends the
+// process.
 void handle_stop_signals();
 
 #endif  // RIX_DRIVER_RUN_H
