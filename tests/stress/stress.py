@@ -581,6 +581,12 @@ def test_dev_full(work):
         status = subprocess.call([RIX, 'large.asm'], cwd=work, stdout=full,
                                  stdin=subprocess.DEVNULL)
     check(status == 1, 'standard output on /dev/full: status %d' % status)
+    # Text that is the whole run's work, lost: a failure too.
+    for args in [['--version'], ['--help'], []]:
+        with open('/dev/full', 'wb') as full:
+            status = subprocess.call([RIX] + args, cwd=work, stdout=full,
+                                     stdin=subprocess.DEVNULL)
+        check(status == 1, '%r on /dev/full: status %d' % (args, status))
 
 
 def test_directory_input(work):
