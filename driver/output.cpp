@@ -97,11 +97,10 @@ static std::FILE* open_overwrite_stream(int fd, off_t old_size) {
 // Whether the name is the open file's own link to a regular file: only such
 // an output may be removed when a signal stops the run, never a device or
 // the target of a symbolic link.
-static bool is_plain_file(int fd, const char* name) {
-  struct stat opened, named;
-  return ::fstat(fd, &opened) == 0 && ::lstat(name, &named) == 0 &&
-         S_ISREG(named.st_mode) && opened.st_dev == named.st_dev &&
-         opened.st_ino == named.st_ino;
+static bool is_plain_file(const FileIdentity& opened, const char* name) {
+  struct stat named;
+  return ::lstat(name, &named) == 0 && S_ISREG(named.st_mode) &&
+         same_file(opened, identity_from_stat(named));
 }
 
 // Undoes a file that open_output made, and reports why it can't go on.
@@ -145,7 +144,7 @@ void open_output(const char* path, const char* input_name) {
   output_path = path;
   output_is_regular = opened.regular;
   output_made = created;
-  const bool plain = is_plain_file(fd, path);
+  const bool plain = is_plain_file(opened, path);
   if (created && plain) unfinished_output = path;
   unfinished_candidate = plain ? path : nullptr;
 }
