@@ -51,8 +51,9 @@ constexpr int STOP_SIGNALS[] = {
 };
 
 // For a handler of a stopping signal: passes the signal on to the running
-// command's process group and waits for the command, then removes the private temporary directory
-// with everything in it. Only async-signal-safe calls.
+// command's process group and waits for the command, then removes the
+// private temporary directory with everything in it. Only async-signal-safe
+// calls.
 void stop_conversion(int signal_number);
 
 #endif  // RIX_CONVERSION_CONVERSION_H

@@ -39,10 +39,9 @@ std::optional<std::string> escape_depfile_name(const std::string& name,
   return out;
 }
 
-std::optional<std::string> depfile_text(const std::vector<std::string>& targets,
-                                        const std::string& input,
-                                        const std::vector<std::string>& includes,
-                                        std::string& bad_name) {
+std::optional<std::string> depfile_text(
+    const std::vector<std::string>& targets, const std::string& input,
+    const std::vector<std::string>& includes, std::string& bad_name) {
   std::string rule, empty_rules;
   // Each name in its place, or the first that can't be written.
   auto put = [&bad_name](std::string& into, const std::string& name,

@@ -21,12 +21,11 @@ std::optional<std::string> escape_depfile_name(const std::string& name,
 
 // The text "TARGETS: INPUT INCLUDES..." and an empty rule "INCLUDE:" for each
 // include that can be a target, so a deleted include does not stop the
-// build. An include that is the input is listed only as the input. Null, with the name in bad_name,
-// when a name can't be written.
-std::optional<std::string> depfile_text(const std::vector<std::string>& targets,
-                                        const std::string& input,
-                                        const std::vector<std::string>& includes,
-                                        std::string& bad_name);
+// build. An include that is the input is listed only as the input. Null,
+// with the name in bad_name, when a name can't be written.
+std::optional<std::string> depfile_text(
+    const std::vector<std::string>& targets, const std::string& input,
+    const std::vector<std::string>& includes, std::string& bad_name);
 
 // Writes the text to path. A regular file (or a new name) is replaced whole
 // through a unique temporary file beside it; a path that exists as anything
