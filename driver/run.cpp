@@ -3,12 +3,9 @@
 // program end would and returns status 1.
 #include "driver/run.h"
 
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -31,7 +28,6 @@
 #include "macros/symbols.h"
 #include "output/labels.h"
 #include "output/writer.h"
-
 
 static char expanded_line[EXPANDED_LINE_SIZE];  // the logical line at hand
 
