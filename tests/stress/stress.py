@@ -875,6 +875,20 @@ def test_stop_signals_all(work):
                                                     len(got)))
             shutil.rmtree(tmp)
             os.mkdir(tmp)
+    # A real SIGPIPE: the console's reader goes away while diagnostics are
+    # still coming (rix new.asm out.asm | head -c1).
+    write(os.path.join(work, 'errors.asm'),
+          'text\n' + '#error to a reader that left\n' * 20000 + 'end\n')
+    out = os.path.join(work, 'out.asm')
+    write(out, old)
+    child = subprocess.Popen([RIX, 'errors.asm', 'out.asm'], cwd=work,
+                             env=dict(os.environ, TMPDIR=tmp),
+                             stdout=subprocess.PIPE)
+    child.stdout.read(1)
+    child.stdout.close()
+    status = child.wait(20)
+    check(status == -signal.SIGPIPE, 'pipe: status %d' % status)
+    check(not os.path.exists(out), 'pipe: output left')
 
 
 def test_stop_signal_group(work):
