@@ -7,6 +7,8 @@ std::uint16_t label_mode = 0;        // number of -g options
 std::uint16_t mark_mode = 0;         // 0, 1 (-m) or 2 (-M)
 bool quiet = false;                  // no progress, summary or echo
 const char* include_path = nullptr;  // the -i list
+FileIdentity output_identity;        // what output_file has open
+bool output_identity_known = false;
 StrictLevel strict_level = STRICT_OFF;
 DiagnosticForm diagnostic_form = DIAG_CLASSIC;
 
@@ -25,6 +27,8 @@ void reset_settings() {
   mark_mode = 0;
   quiet = false;
   include_path = nullptr;
+  output_identity = FileIdentity();
+  output_identity_known = false;
   deps_file = nullptr;
   deps_targets.clear();
   line_markers = MARKERS_NONE;

@@ -9,12 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "base/fileid.h"
+
 extern std::FILE* output_file;    // receives every output line
 extern const char* output_name;   // its name for diagnostics, "stdout" if so
 extern std::uint16_t label_mode;  // number of -g options
 extern std::uint16_t mark_mode;   // 0 none, 1 -m (line bias), 2 -M
 extern bool quiet;                // -h, or output to standard output
 extern const char* include_path;  // the -i text, ';'-separated, or null
+// What the output has open (a file, or standard output), for the checks
+// that no include is the output and that --deps replaces none of the run's
+// files; set by driver/output when the output is settled.
+extern FileIdentity output_identity;
+extern bool output_identity_known;
 
 // The assembler whose line markers the output carries (--line-markers).
 enum LineMarkers : std::uint8_t { MARKERS_NONE, MARKERS_GAS, MARKERS_NASM };

@@ -274,19 +274,9 @@ TextFile* open_text_bytes(const char* bytes, std::size_t size) {
   return file;
 }
 
-bool descriptor_identity(int fd, FileIdentity& identity) {
-  struct stat info;
-  if (fstat(fd, &info) != 0) return false;
-  identity = {static_cast<std::uint64_t>(info.st_dev),
-              static_cast<std::uint64_t>(info.st_ino)};
-  return true;
-}
-
 bool text_file_has_identity(TextFile* file, const FileIdentity& identity) {
   struct stat mine;
   if (fstat(file->fd, &mine) != 0) return false;
   if (S_ISREG(mine.st_mode)) file->known_size = mine.st_size;
-  if (S_ISCHR(mine.st_mode)) return false;
-  return static_cast<std::uint64_t>(mine.st_dev) == identity.device &&
-         static_cast<std::uint64_t>(mine.st_ino) == identity.inode;
+  return same_file(identity_from_stat(mine), identity);
 }

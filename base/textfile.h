@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/fileid.h"
+
 // An open file with its read buffer; opaque to every other area.
 struct TextFile;
 
@@ -45,16 +47,9 @@ const char* whole_text_file(const TextFile* file, std::size_t& size);
 // A file that reads the given bytes, copied, as a file holding them reads:
 // no system call is made.
 TextFile* open_text_bytes(const char* bytes, std::size_t size);
-// What a descriptor has open (device and inode), taken once so that many
-// files are compared with it at one fstat call each.
-struct FileIdentity {
-  std::uint64_t device, inode;
-};
-// Stores what fd has open; false when fstat fails.
-bool descriptor_identity(int fd, FileIdentity& identity);
-// True when the open file is the one with that identity. A character device
-// (a terminal, /dev/null) holds no text of the run, so it never is. The size
-// of a regular file is kept, so that the read meeting its end is not made.
+// True when the open file is the one with that identity (same_file, so a
+// character device never is), at one fstat call. The size of a regular file
+// is kept, so that the read meeting its end is not made.
 bool text_file_has_identity(TextFile* file, const FileIdentity& identity);
 
 #endif  // RIX_BASE_TEXTFILE_H

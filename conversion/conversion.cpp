@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +32,9 @@ static unsigned temp_serial = 0;    // makes each name in it new
 // The same path for a signal handler, which may not touch the string.
 static std::atomic<char*> temp_directory_path{nullptr};
 static std::atomic<pid_t> running_command{0};  // the block's shell, or 0
+// The process group of the running command when it has one of its own,
+// or 0: a stop signal then reaches every process of a pipeline.
+static std::atomic<pid_t> running_group{0};
 
 constexpr std::size_t COPY_PIECE_SIZE = 1024;
 
@@ -51,16 +55,36 @@ class StopSignalsHeld {
   sigset_t saved;
 };
 
-// Runs /bin/sh -c COMMAND in a child of rix's process group, as system()
-// would, but keeps its id so that a stopping signal can wait for it.
+// Whether rix holds the terminal of its standard input in the foreground:
+// a command in a group of its own would then stop when it reads it.
+static bool holds_terminal() {
+  const pid_t foreground = tcgetpgrp(STDIN_FILENO);
+  return foreground >= 0 && foreground == getpgrp();
+}
+
+// Runs /bin/sh -c COMMAND as system() would, but keeps its id so that a
+// stopping signal can wait for it, and in a process group of its own, so
+// that a signal sent to rix alone reaches every process the command
+// started. A command that may use rix's terminal stays in rix's group,
+// where the terminal's own signals reach it.
 static int run_with_shell(const std::string& command, const std::string&,
                           const std::string&, std::string& why) {
   std::fflush(stdout);
   pid_t child;
+  const bool own_group = !holds_terminal();
   {
     StopSignalsHeld held;
     child = fork();
     if (child == 0) {
+      // rix's handlers are not the command's: back to the defaults before
+      // the signals are let through (a signal ignored stays ignored).
+      for (int signal_number : STOP_SIGNALS) {
+        struct sigaction before {};
+        if (sigaction(signal_number, nullptr, &before) == 0 &&
+            before.sa_handler != SIG_IGN)
+          signal(signal_number, SIG_DFL);
+      }
+      if (own_group) setpgid(0, 0);
       sigprocmask(SIG_SETMASK, &held.saved_mask(), nullptr);
       execl("/bin/sh", "sh", "-c", command.c_str(),
             static_cast<char*>(nullptr));
@@ -70,6 +94,11 @@ static int run_with_shell(const std::string& command, const std::string&,
       why = std::strerror(errno);
       return 1;
     }
+    // Both sides set the group, so that it exists before either goes on.
+    if (own_group) {
+      setpgid(child, child);
+      running_group = child;
+    }
     running_command = child;
   }
   int status = 0;
@@ -78,6 +107,7 @@ static int run_with_shell(const std::string& command, const std::string&,
   }
   const int wait_error = errno;
   running_command = 0;
+  running_group = 0;
   if (waited < 0) {
     why = std::strerror(wait_error);
     return 1;
@@ -140,6 +170,9 @@ static void empty_directory(int fd, int depth) {
           continue;
         }
         if (errno != EISDIR || depth >= 16) continue;
+        // A command may have locked a folder of its own (chmod 555 or 000):
+        // what lies in rix's directory is rix's to remove.
+        fchmodat(fd, name, 0700, 0);
         const int inner =
             openat(fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (inner >= 0) empty_directory(inner, depth + 1);
@@ -152,6 +185,7 @@ static void empty_directory(int fd, int depth) {
 
 // Removes the directory at path with everything in it; safe in a handler.
 static void remove_directory_tree(const char* path) {
+  chmod(path, 0700);  // the command may have locked it too
   const int fd = open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd >= 0) empty_directory(fd, 0);
   rmdir(path);
@@ -171,7 +205,12 @@ void reset_conversion() {
 
 void stop_conversion(int signal_number) {
   if (const pid_t child = running_command) {
-    kill(child, signal_number);  // in case it came to rix alone
+    // In case it came to rix alone; a group of the command's own got
+    // nothing from a signal sent to rix's group.
+    if (const pid_t group = running_group)
+      kill(-group, signal_number);
+    else
+      kill(child, signal_number);
     while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
     }
   }

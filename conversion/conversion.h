@@ -31,12 +31,29 @@ void remove_temp_directory();
 // disk with the files of its running block.
 void reset_conversion();
 
-// The signals that stop a run; while one is handled, the others wait.
-constexpr int STOP_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
+// The signals that stop a run: every one that can be caught and ends a
+// process by default, but those that report a fault of rix itself (SIGSEGV,
+// SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP, SIGSYS), whose state no
+// handler may trust; the output is safe from those as from SIGKILL. While
+// one is handled, the others wait.
+constexpr int STOP_SIGNALS[] = {
+    SIGINT,  SIGTERM, SIGHUP,    SIGPIPE, SIGQUIT, SIGXFSZ, SIGXCPU,
+    SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF,
+#ifdef SIGPOLL
+    SIGPOLL,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
 
 // For a handler of a stopping signal: passes the signal on to the running
-// command and waits for it, then removes the private temporary directory
-// with everything in it. Only async-signal-safe calls.
+// command's process group and waits for the command, then removes the
+// private temporary directory with everything in it. Only async-signal-safe
+// calls.
 void stop_conversion(int signal_number);
 
 #endif  // RIX_CONVERSION_CONVERSION_H

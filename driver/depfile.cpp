@@ -11,12 +11,23 @@
 #include <cstdio>
 
 #include "base/diag.h"
+#include "base/fileid.h"
+#include "base/settings.h"
 
-std::string escape_depfile_name(const std::string& name) {
+std::optional<std::string> escape_depfile_name(const std::string& name,
+                                               DepfilePlace place) {
   std::string out;
   std::size_t backslashes = 0;  // the run just before the byte at hand
   for (char c : name) {
-    if (c == ' ' || c == '#' || c == ':') {
+    // make ends the rule at a line end and a recipe at ';', and takes a
+    // line with '=' for a variable; no backslash changes that.
+    if (c == '\n' || c == ';' || c == '=') return std::nullopt;
+    // In a target make reads an escaped tab as a blank and keeps the
+    // backslash before '|', which means nothing there; '%' makes a pattern.
+    const bool target = place == DEPS_TARGET;
+    if (c == '\t' && target) return std::nullopt;
+    if (c == ' ' || c == '\t' || c == '#' || c == ':' ||
+        (c == '|' && !target) || (c == '%' && target)) {
       out.append(backslashes, '\\');  // 2N+1 backslashes stand for N
       out += '\\';
     } else if (c == '$') {
@@ -28,20 +39,33 @@ std::string escape_depfile_name(const std::string& name) {
   return out;
 }
 
-std::string depfile_text(const std::vector<std::string>& targets,
-                         const std::string& input,
-                         const std::vector<std::string>& includes) {
+std::optional<std::string> depfile_text(
+    const std::vector<std::string>& targets, const std::string& input,
+    const std::vector<std::string>& includes, std::string& bad_name) {
   std::string rule, empty_rules;
+  // Each name in its place, or the first that can't be written.
+  auto put = [&bad_name](std::string& into, const std::string& name,
+                         DepfilePlace place) {
+    std::optional<std::string> escaped = escape_depfile_name(name, place);
+    if (!escaped) bad_name = name;
+    into += escaped.value_or(std::string());
+    return escaped.has_value();
+  };
   for (const std::string& target : targets) {
     if (!rule.empty()) rule += ' ';
-    rule += escape_depfile_name(target);
+    if (!put(rule, target, DEPS_TARGET)) return std::nullopt;
   }
-  rule += ": " + escape_depfile_name(input);
+  rule += ": ";
+  if (!put(rule, input, DEPS_PREREQUISITE)) return std::nullopt;
   for (const std::string& include : includes) {
     if (include == input) continue;
-    const std::string name = escape_depfile_name(include);
-    rule += ' ' + name;
-    empty_rules += name + ":\n";
+    rule += ' ';
+    if (!put(rule, include, DEPS_PREREQUISITE)) return std::nullopt;
+    // A name that can't stand as a target (a tab) goes without its empty
+    // rule: only a deletion of that include then stops the build.
+    if (std::optional<std::string> name =
+            escape_depfile_name(include, DEPS_TARGET))
+      empty_rules += *name + ":\n";
   }
   return rule + '\n' + empty_rules;
 }
@@ -60,18 +84,34 @@ static bool write_all(int fd, const std::string& text) {
   return true;
 }
 
-// Whether path names the same file as one of keep.
+// Whether path leads to the output or to a file of keep.
 static bool is_kept_file(const std::string& path,
                          const std::vector<std::string>& keep) {
-  struct stat target;
-  if (::stat(path.c_str(), &target) != 0) return false;
-  for (const std::string& name : keep) {
-    struct stat other;
-    if (::stat(name.c_str(), &other) == 0 && other.st_dev == target.st_dev &&
-        other.st_ino == target.st_ino)
+  FileIdentity target, other;
+  if (!path_identity(path.c_str(), target)) return false;
+  if (output_identity_known && same_file(target, output_identity)) return true;
+  for (const std::string& name : keep)
+    if (path_identity(name.c_str(), other) && same_file(target, other))
       return true;
-  }
   return false;
+}
+
+// The temporary to fill before the rename: "NAME.XXXXXX" beside path, its
+// last part cut to the file system's name limit, so that it fits wherever
+// the final name fits.
+static std::string temporary_pattern(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+  const std::string folder = start == 0 ? "." : path.substr(0, start);
+  long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  if (limit <= 0) limit = 255;
+  const std::string suffix = ".XXXXXX";
+  std::size_t keep = path.size() - start;
+  if (keep + suffix.size() > static_cast<std::size_t>(limit))
+    keep = static_cast<std::size_t>(limit) > suffix.size()
+               ? static_cast<std::size_t>(limit) - suffix.size()
+               : 0;
+  return path.substr(0, start + keep) + suffix;
 }
 
 // The temporary while it exists, for a stop signal to remove.
@@ -81,11 +121,26 @@ void remove_depfile_temporary() {
   if (const char* name = temporary_name) unlink(name);
 }
 
+// A device, a FIFO or a link is the user's own: written in place, as any
+// tool writes a file it is given, and never replaced by a regular file.
+static void write_in_place(const std::string& path, const std::string& text) {
+  const int fd = ::open(path.c_str(),
+                        O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC,
+                        0666);
+  if (fd < 0) report(SEV_FATAL, "Can't create file %s", path.c_str());
+  bool sound = write_all(fd, text);
+  if (::close(fd) != 0) sound = false;
+  if (!sound) report(SEV_FATAL, "Can't write file %s", path.c_str());
+}
+
 void write_depfile(const std::string& path, const std::string& text,
                    const std::vector<std::string>& keep) {
   if (is_kept_file(path, keep))
     report(SEV_FATAL, "Can't create file %s", path.c_str());
-  std::string temp = path + ".XXXXXX";
+  struct stat existing;
+  if (::lstat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+    return write_in_place(path, text);
+  std::string temp = temporary_pattern(path);
   const int fd = ::mkstemp(&temp[0]);
   if (fd < 0) report(SEV_FATAL, "Can't create file %s", path.c_str());
   temporary_name = temp.c_str();

@@ -13,6 +13,7 @@
 static void open_closed_standard_descriptors() {
   for (int fd = 0; fd <= 2; ++fd) {
     if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    if (fd == STDOUT_FILENO) note_standard_output_closed();
     const int opened = open("/dev/null", O_RDWR);
     if (opened != fd && opened >= 0) close(opened);
   }

@@ -3,13 +3,9 @@
 // program end would and returns status 1.
 #include "driver/run.h"
 
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -24,6 +20,7 @@
 #include "directives/directives.h"
 #include "directives/pragma.h"
 #include "driver/depfile.h"
+#include "driver/output.h"
 #include "input/includes.h"
 #include "input/reader.h"
 #include "macros/define.h"
@@ -32,29 +29,13 @@
 #include "output/labels.h"
 #include "output/writer.h"
 
-#ifdef __GLIBC__
-#include <stdio_ext.h>
-#endif
-
 static char expanded_line[EXPANDED_LINE_SIZE];  // the logical line at hand
 
 static const char* input_name = nullptr;  // points into the argument
 static bool console_is_terminal = false;  // progress must show at once
-// The output file named on the command line, and whether this run created
-// or emptied it (a regular file): only then may --strict remove it.
-static const char* output_path = nullptr;
-static bool output_is_regular = false;
-static bool output_made = false;
-// An existing output file is written over from its start and cut to what
-// was written when it is closed, never emptied first: a file system that
-// flushes a file emptied and written again at its close (ext4 does) then
-// costs nothing more than the writes.
-static off_t output_old_size = 0;      // its size when opened
-static bool output_to_cut = false;     // written over, to be cut at close
-// The output file that rix made, until it is complete: a stopping signal
-// removes it rather than leave a text cut anywhere.
-static std::atomic<const char*> unfinished_output{nullptr};
-
+// Descriptor 1 was closed when rix started (main opened /dev/null there):
+// text for standard output reaches nobody.
+static bool standard_output_closed = false;
 static const char usage_text[] =
     "Usage: rix <in file> [<out file>] {<opt>}\n"
     "  options are:\n"
@@ -68,23 +49,6 @@ static const char usage_text[] =
     "  #pragma: local [<local prefix> [<local patten>]]\n"
     "    Default prefix - @@\n"
     "    Default patten - ??%d?\n";
-
-// The output stream's buffer; large writes keep the system calls few.
-constexpr std::size_t OUTPUT_BUFFER_SIZE = 1 << 16;
-// One for an output file and one for standard output: in the unit tests a
-// later run writes a file while standard output still holds its buffer.
-static char file_buffer[OUTPUT_BUFFER_SIZE];
-static char stdout_buffer[OUTPUT_BUFFER_SIZE];
-
-// Gives the output stream a buffer of rix's own (with a null one the C
-// library keeps its small default) and, where the C library has the call,
-// lets each write skip the stream lock: rix has one thread.
-static void prepare_output_stream(std::FILE* file, char* buffer, int mode) {
-  std::setvbuf(file, buffer, mode, OUTPUT_BUFFER_SIZE);
-#ifdef __GLIBC__
-  __fsetlocking(file, FSETLOCKING_BYCALLER);
-#endif
-}
 
 // Ends the run with the fatal "Can't write file %s" when the output stream
 // has failed.
@@ -128,7 +92,7 @@ static void scan_option(const char* argument) {
 // defines.
 struct LongOption {
   const char* name;
-  const char* value;  // shown in --help after the name, or null
+  const char* value;  // shown in --help after the name; null: takes none
   const char* help;   // one line for --help
   void (*act)(const char* value, const char* argument);  // value: after '='
 };
@@ -259,6 +223,16 @@ static void show_version(const char*, const char*) {
   throw EndOfRun{};
 }
 
+// An option that takes no value given one ("--no-eof-mark=no") is the
+// error "Unknown value in option %s", and is ignored.
+static bool takes_given_value(const LongOption& option, const char* value,
+                              const char* argument) {
+  if (option.value != nullptr || value == nullptr) return true;
+  if (!taking_settings_early)
+    report(SEV_ERROR, "Unknown value in option %s", argument);
+  return false;
+}
+
 static const LongOption* find_long_option(const char* argument,
                                           const char*& value) {
   const char* name = argument + 2;
@@ -289,11 +263,21 @@ static void scan_early_options(int argc, char** argv) {
           option->act == set_strict || option->act == set_diagnostics;
       if (pass == 0 ? ending : early) {
         taking_settings_early = true;
-        option->act(value, argv[i]);
+        if (takes_given_value(*option, value, argv[i]))
+          option->act(value, argv[i]);
         taking_settings_early = false;
       }
     }
   }
+  // The peers' output option would be skipped as an unknown letter, and the
+  // output file named after it taken for the input: a user's source could
+  // then be written over. Refused before any file is opened or created.
+  for (int i = 1; i < argc; ++i)
+    if (argv[i][0] == '-' && argv[i][1] == 'o')
+      report(SEV_FATAL,
+             "Unknown option %s: the output file is the second argument "
+             "(rix <in file> <out file>)",
+             argv[i]);
 }
 
 static void scan_long_option(const char* argument) {
@@ -301,74 +285,8 @@ static void scan_long_option(const char* argument) {
   const LongOption* option = find_long_option(argument, value);
   if (option == nullptr)
     report(SEV_ERROR, "Unknown option %s", argument);
-  else
+  else if (takes_given_value(*option, value, argument))
     option->act(value, argument);
-}
-
-// Whether the name is the open file's own link to a regular file: only such
-// an output may be removed when a signal stops the run, never a device or
-// the target of a symbolic link.
-static bool is_plain_file(std::FILE* file, const char* name) {
-  struct stat opened, named;
-  return fstat(fileno(file), &opened) == 0 && lstat(name, &named) == 0 &&
-         S_ISREG(named.st_mode) && opened.st_dev == named.st_dev &&
-         opened.st_ino == named.st_ino;
-}
-
-static bool same_file(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// Opens the output file named by the second positional argument, creating
-// it when it does not exist. An existing file is left as it is until
-// empty_output, once the input is open; an output that is the input file
-// (through any name or link) is refused before anything is written.
-static void open_output(const char* argument) {
-  bool created = true;
-  int fd = ::open(argument, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0 && errno == EEXIST) {
-    created = false;
-    fd = ::open(argument, O_WRONLY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) {  // a dangling symbolic link
-      created = true;
-      fd = ::open(argument, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    }
-  }
-  if (fd < 0) report(SEV_FATAL, "Can't create file %s", argument);
-  struct stat output_stat;
-  struct stat input_stat;
-  const bool regular =
-      ::fstat(fd, &output_stat) == 0 && S_ISREG(output_stat.st_mode);
-  if (regular && input_name != nullptr &&
-      ::stat(input_name, &input_stat) == 0 &&
-      same_file(output_stat, input_stat)) {
-    ::close(fd);
-    if (created) ::unlink(argument);
-    report(SEV_FATAL, "Can't create file %s", argument);
-  }
-  std::FILE* file = ::fdopen(fd, "w");  // "w" on a descriptor empties nothing
-  if (file == nullptr) {
-    ::close(fd);
-    if (created) ::unlink(argument);
-    report(SEV_FATAL, "Can't create file %s", argument);
-  }
-  prepare_output_stream(file, file_buffer, _IOFBF);
-  output_file = file;
-  output_name = argument;
-  output_path = argument;
-  output_is_regular = regular;
-  output_made = created;
-  output_old_size = regular ? output_stat.st_size : 0;
-  if (created && is_plain_file(file, argument)) unfinished_output = argument;
-}
-
-// The input is open: an output file that already existed is the run's now.
-// What it held beyond what the run writes goes when it is closed.
-static void empty_output() {
-  if (output_path == nullptr) return;
-  output_to_cut = output_is_regular && output_old_size > 0;
-  output_made = true;
-  if (is_plain_file(output_file, output_path)) unfinished_output = output_path;
 }
 
 static void scan_arguments(int argc, char** argv) {
@@ -388,7 +306,7 @@ static void scan_arguments(int argc, char** argv) {
     if (positional == 1) {
       input_name = argument;
     } else if (positional == 2) {
-      open_output(argument);
+      open_output(argument, input_name);
     }
   }
 }
@@ -535,33 +453,24 @@ static void main_loop() {
   }
 }
 
-// Flushes and closes the output; false when that failed.
-static bool close_output() {
-  if (output_file == nullptr) return true;
-  bool sound = std::fflush(output_file) == 0 && !std::ferror(output_file);
-  if (output_to_cut) {
-    output_to_cut = false;
-    const off_t written = ::ftello(output_file);
-    if (written < 0 || (written < output_old_size &&
-                        ::ftruncate(::fileno(output_file), written) != 0))
-      sound = false;
-  }
-  if (output_file != stdout && std::fclose(output_file) != 0) sound = false;
-  output_file = nullptr;
-  return sound;
+// The status of a run whose only work is text on standard output (the
+// usage, --help, --version): 1 when the text reached nobody.
+static int console_text_status() {
+  const bool lost = std::fflush(stdout) != 0 || std::ferror(stdout) ||
+                    standard_output_closed;
+  return lost ? 1 : 0;
 }
 
 static int run_main(int argc, char** argv) {
   if (argc <= 1) {
     std::fputs(usage_text, stdout);
-    return 0;
+    return console_text_status();
   }
   scan_early_options(argc, argv);
   scan_arguments(argc, argv);
   if (output_file == nullptr) {
-    output_file = stdout;
-    output_name = "stdout";
     quiet = true;
+    use_standard_output(standard_output_closed);
   }
   // A rule needs a target: standard output has no name a build knows.
   const bool output_file_named = output_file != stdout;
@@ -574,7 +483,7 @@ static int run_main(int argc, char** argv) {
   // be opened.
   const char* name = input_name ? input_name : "";
   if (open_input_file(name) != 0) report(SEV_FATAL, "Can't open file %s", name);
-  empty_output();
+  claim_output();
   main_loop();
   close_all_inputs();
   std::fputs(eof_mark ? "\n\x1A" : "\n", output_file);
@@ -582,15 +491,25 @@ static int run_main(int argc, char** argv) {
     std::printf("%s(%u)\n", current_file_name.c_str(),
                 static_cast<unsigned>(current_line));
   if (!close_output()) report(SEV_FATAL, "Can't write file %s", output_name);
-  unfinished_output = nullptr;
+  finish_output();
   if (write_deps) {
     std::vector<std::string> targets = deps_targets;
     if (targets.empty()) targets.emplace_back(output_name);
     const std::vector<std::string>& includes = opened_includes();
     std::vector<std::string> keep = includes;
     keep.emplace_back(name);
-    if (output_file_named) keep.emplace_back(output_name);
-    write_depfile(deps_file, depfile_text(targets, name, includes), keep);
+    std::string bad_name;
+    if (std::optional<std::string> text =
+            depfile_text(targets, name, includes, bad_name)) {
+      write_depfile(deps_file, *text, keep);
+    } else {
+      // A line end shown as such would break the diagnostic's line.
+      std::string shown;
+      for (char c : bad_name)
+        shown += c == '\n' ? std::string("\\n") : std::string(1, c);
+      report(SEV_ERROR, "Can't write file name %s in %s", shown.c_str(),
+             deps_file);
+    }
   }
   remove_temp_directory();
   return read_failed ? 1 : 0;  // the output misses text
@@ -600,24 +519,11 @@ static void reset_run_state() {
   reset_settings();
   reset_diagnostics();
   input_name = nullptr;
-  output_path = nullptr;
-  output_is_regular = false;
-  output_made = false;
-  output_old_size = 0;
-  output_to_cut = false;
+  reset_output();
   reset_diagnostic_counts();
   expanded_line[0] = 0;
   console_is_terminal = isatty(STDOUT_FILENO) != 0;
-  // Standard output gets its buffer before the run writes anything, so that
-  // the fatal "Out of memory" and the clean-up after it need no memory. A
-  // terminal keeps line buffering, so that the text shows as it comes.
-  static bool console_prepared = false;
-  if (!console_prepared) {
-    std::fflush(stdout);
-    prepare_output_stream(stdout, stdout_buffer,
-                          console_is_terminal ? _IOLBF : _IOFBF);
-    console_prepared = true;
-  }
+  prepare_standard_output(console_is_terminal);
   reset_expansion();
   symbol_table.clear();
   reset_includes();
@@ -645,7 +551,7 @@ int run(int argc, char** argv) {
     try {
       status = run_main(argc, argv);
     } catch (const EndOfRun&) {
-      status = 0;
+      status = console_text_status();
     } catch (const std::bad_alloc&) {
       report(SEV_FATAL, "Out of memory");
     }
@@ -654,7 +560,7 @@ int run(int argc, char** argv) {
   }
   // The program's end: streams flushed and closed, macros cleared. After a
   // fatal report the output stays as far as it got.
-  unfinished_output = nullptr;
+  finish_output();
   close_output();
   // The macros as the run left them, after a fatal report too; outside the
   // handlers above, so a want of memory here is reported here.
@@ -668,10 +574,7 @@ int run(int argc, char** argv) {
   }
   if (strict_failure()) {
     status = 1;
-    // Never a file that this run did not make: an output that existed stays
-    // as it was when the input could not be opened.
-    if (output_path != nullptr && output_is_regular && output_made)
-      std::remove(output_path);
+    remove_failed_output();
   }
   std::fflush(stdout);
   reset_expansion();
@@ -684,7 +587,7 @@ int run(int argc, char** argv) {
 // signal, so that the caller sees it. Only async-signal-safe calls.
 static void stop_run(int signal_number) {
   stop_conversion(signal_number);
-  if (const char* name = unfinished_output) unlink(name);
+  remove_unfinished_output();
   remove_depfile_temporary();
   signal(signal_number, SIG_DFL);
   sigset_t own;
@@ -695,18 +598,24 @@ static void stop_run(int signal_number) {
   _exit(128 + signal_number);
 }
 
+void note_standard_output_closed() { standard_output_closed = true; }
+
 void handle_stop_signals() {
   struct sigaction action {};
   action.sa_handler = stop_run;
   sigemptyset(&action.sa_mask);
   for (int signal_number : STOP_SIGNALS)
     sigaddset(&action.sa_mask, signal_number);
+  // One call each: set, and put back a signal ignored by whoever started
+  // rix, which stays ignored. Held meanwhile, so that an ignored one never
+  // meets the handler (putting SIG_IGN back drops it).
+  sigset_t held;
+  sigprocmask(SIG_BLOCK, &action.sa_mask, &held);
   for (int signal_number : STOP_SIGNALS) {
     struct sigaction before {};
-    // A signal ignored by whoever started rix stays ignored.
-    if (sigaction(signal_number, nullptr, &before) == 0 &&
+    if (sigaction(signal_number, &action, &before) == 0 &&
         before.sa_handler == SIG_IGN)
-      continue;
-    sigaction(signal_number, &action, nullptr);
+      sigaction(signal_number, &before, nullptr);
   }
+  sigprocmask(SIG_SETMASK, &held, nullptr);
 }

@@ -16,9 +16,14 @@ constexpr std::size_t EXPANDED_LINE_SIZE = 1024;
 // many times in one process.
 int run(int argc, char** argv);
 
-// Makes SIGINT, SIGTERM and SIGHUP stop a run cleanly: the running command
-// is waited for, the private temporary directory and an output file not yet
-// complete are removed, and the signal then ends the process.
+// Called by main() when descriptor 1 was closed at start: text that goes to
+// standard output then fails the run.
+void note_standard_output_closed();
+
+// Makes the stop signals (conversion.h's STOP_SIGNALS) stop a run cleanly:
+// the running command is waited for, the private temporary directory and an
+// output file not yet complete are removed, and the signal then ends the
+// process.
 void handle_stop_signals();
 
 #endif  // RIX_DRIVER_RUN_H

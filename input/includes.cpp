@@ -119,18 +119,6 @@ static std::uint16_t search_include_path(const char* name) {
   }
 }
 
-// What the output has open, taken at the first include of the run: the
-// descriptor keeps its file for the whole run.
-static FileIdentity output_identity;
-static bool output_identity_known = false;
-
-static bool is_output(TextFile* file) {
-  if (!output_identity_known)
-    output_identity_known =
-        descriptor_identity(fileno(output_file), output_identity);
-  return output_identity_known && text_file_has_identity(file, output_identity);
-}
-
 // --show-includes: one line on standard error for each include opened,
 // written at once so that it stands among the diagnostics of its place:
 // a dot per nesting level, where the #include stands, the operand as
@@ -196,7 +184,8 @@ void open_include(const char* argument) {
   if (file == nullptr) {
     file = open_text_file(path.c_str());
     // Reading the output while it is written would grow it without end.
-    if (file != nullptr && output_file != nullptr && is_output(file)) {
+    if (file != nullptr && output_identity_known &&
+        text_file_has_identity(file, output_identity)) {
       close_text_file(file);
       file = nullptr;
     }
@@ -247,6 +236,5 @@ void reset_includes() {
   include_list.clear();
   include_listed.clear();
   include_count = 0;
-  output_identity_known = false;
   forget_kept_includes();
 }

@@ -9,6 +9,7 @@
 #   expected.file.NAME  any other file NAME left in the directory
 #   expected.gone.NAME  (any content, empty is usual) NAME must not exist
 #                       after the run
+#   closes.stdout    (any content) rix runs with standard output closed
 # An executable `setup` in the case folder runs in the work directory before
 # rix (to make links, say); it is removed before rix runs.
 # With status 0 the private temporary directory must be left empty.
@@ -26,7 +27,7 @@ work=$(mktemp -d)
 trap 'chmod -R u+rwx "$work" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir "$work/run" "$work/tmp"
 cp -a "$case_dir"/. "$work/run/"
-rm -f "$work/run"/expected.*
+rm -f "$work/run"/expected.* "$work/run"/closes.stdout
 cd "$work/run"
 
 args=()
@@ -36,7 +37,12 @@ fi
 rm -f args
 [ -x "$case_dir/setup" ] && { "$case_dir/setup" || { echo "setup failed"; exit 1; }; rm -f setup; }
 
-TMPDIR="$work/tmp" "$rix" "${args[@]}" >"$work/stdout" 2>"$work/stderr" </dev/null
+if [ -f "$case_dir/closes.stdout" ]; then
+  : >"$work/stdout"
+  TMPDIR="$work/tmp" "$rix" "${args[@]}" >&- 2>"$work/stderr" </dev/null
+else
+  TMPDIR="$work/tmp" "$rix" "${args[@]}" >"$work/stdout" 2>"$work/stderr" </dev/null
+fi
 status=$?
 
 fail=0

@@ -581,6 +581,12 @@ def test_dev_full(work):
         status = subprocess.call([RIX, 'large.asm'], cwd=work, stdout=full,
                                  stdin=subprocess.DEVNULL)
     check(status == 1, 'standard output on /dev/full: status %d' % status)
+    # Text that is the whole run's work, lost: a failure too.
+    for args in [['--version'], ['--help'], []]:
+        with open('/dev/full', 'wb') as full:
+            status = subprocess.call([RIX] + args, cwd=work, stdout=full,
+                                     stdin=subprocess.DEVNULL)
+        check(status == 1, '%r on /dev/full: status %d' % (args, status))
 
 
 def test_directory_input(work):
@@ -809,6 +815,150 @@ def test_stop_signal(work):
                               stdout=subprocess.PIPE).stdout.splitlines()
         left = [p for p in left if not p.lstrip().startswith(b'Z')]
         check(left == [], '%s: processes left %r' % (name, left))
+
+
+def left_processes(session):
+    """The live processes of a session (a dead one may wait as a zombie), as
+    (pid, text)."""
+    left = subprocess.run(['ps', '-o', 'pid=,stat=,args=', '-s', str(session)],
+                          stdout=subprocess.PIPE).stdout.splitlines()
+    left = [p.split(None, 1) for p in left]
+    return [(int(p[0]), p[1]) for p in left if not p[1].startswith(b'Z')]
+
+
+def test_stop_signals_all(work):
+    """Every signal that ends rix by default, sent to rix alone while it
+    writes over a longer output: a handled one removes the output and the
+    private directory; SIGKILL and SIGABRT, which no handler sees, leave
+    only a head of the new text, never the old text after it."""
+    tmp = os.path.join(work, 'tmp')
+    os.mkdir(tmp)
+    fifo = os.path.join(work, 'in.asm')
+    os.mkfifo(fifo)
+    new = b''.join(b'new line %06d\n' % i for i in range(20000))
+    old = b''.join(b'an old line of the earlier output %06d\n' % i
+                   for i in range(100000)) + b'\n\x1a'
+    handled = [signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGPIPE,
+               signal.SIGQUIT, signal.SIGXFSZ, signal.SIGXCPU, signal.SIGALRM,
+               signal.SIGUSR1, signal.SIGUSR2]
+    for sig in handled + [signal.SIGKILL, signal.SIGABRT]:
+        out = os.path.join(work, 'out.asm')
+        write(out, old)
+        child = subprocess.Popen([RIX, 'in.asm', 'out.asm', '-h'], cwd=work,
+                                 env=dict(os.environ, TMPDIR=tmp),
+                                 stdout=subprocess.DEVNULL,
+                                 start_new_session=True)
+        writer = open(fifo, 'wb')
+        # Past the output's buffer, so that new text has reached the file.
+        writer.write(b'%conv cat\nx\n%endc\n' + new)
+        writer.flush()
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline and read(out)[:3] == old[:3]:
+            time.sleep(0.02)
+        os.kill(child.pid, sig)
+        try:
+            status = child.wait(20)
+        except subprocess.TimeoutExpired:
+            os.killpg(child.pid, signal.SIGKILL)
+            raise Failure('%s: rix did not stop' % sig.name)
+        writer.close()
+        check(status == -sig, '%s: status %d' % (sig.name, status))
+        if sig in handled:
+            check(not os.path.exists(out), '%s: output left' % sig.name)
+            check(os.listdir(tmp) == [], '%s: left %r' % (sig.name,
+                                                      os.listdir(tmp)))
+        else:
+            got = read(out)
+            want = b'x\n' + new
+            check(0 < len(got) <= len(want) and want.startswith(got),
+                  '%s: output %r... of %d bytes' % (sig.name, got[:40],
+                                                    len(got)))
+            shutil.rmtree(tmp)
+            os.mkdir(tmp)
+    # A real SIGPIPE: the console's reader goes away while diagnostics are
+    # still coming (rix new.asm out.asm | head -c1).
+    write(os.path.join(work, 'errors.asm'),
+          'text\n' + '#error to a reader that left\n' * 20000 + 'end\n')
+    out = os.path.join(work, 'out.asm')
+    write(out, old)
+    child = subprocess.Popen([RIX, 'errors.asm', 'out.asm'], cwd=work,
+                             env=dict(os.environ, TMPDIR=tmp),
+                             stdout=subprocess.PIPE)
+    child.stdout.read(1)
+    child.stdout.close()
+    status = child.wait(20)
+    check(status == -signal.SIGPIPE, 'pipe: status %d' % status)
+    check(not os.path.exists(out), 'pipe: output left')
+
+
+def test_stop_signal_group(work):
+    """SIGTERM and SIGHUP sent to rix alone while a block's pipeline runs:
+    every process of the command ends too, none is left behind."""
+    tmp = os.path.join(work, 'tmp')
+    os.mkdir(tmp)
+    write(os.path.join(work, 'in.asm'), 'a\n%conv sleep 30 | cat\nx\n%endc\n')
+    for sig in [signal.SIGTERM, signal.SIGHUP]:
+        child = subprocess.Popen([RIX, 'in.asm', 'out.asm', '-h'], cwd=work,
+                                 env=dict(os.environ, TMPDIR=tmp),
+                                 stdin=subprocess.DEVNULL,
+                                 stdout=subprocess.DEVNULL,
+                                 start_new_session=True)
+        deadline = time.monotonic() + 10
+        while (time.monotonic() < deadline and
+               not any(b'sleep 30' in p[1] for p in left_processes(child.pid))):
+            time.sleep(0.05)
+        os.kill(child.pid, sig)
+        try:
+            status = child.wait(20)
+        except subprocess.TimeoutExpired:
+            os.killpg(child.pid, signal.SIGKILL)
+            raise Failure('%s: rix did not stop' % sig.name)
+        check(status == -sig, '%s: status %d' % (sig.name, status))
+        time.sleep(0.2)
+        left = left_processes(child.pid)
+        for pid, _ in left:
+            os.kill(pid, signal.SIGKILL)
+        check(left == [], '%s: processes left %r' % (sig.name, left))
+        check(os.listdir(tmp) == [], '%s: left %r' % (sig.name,
+                                                  os.listdir(tmp)))
+
+
+def test_locked_folder(work):
+    """A block's command that locks a folder it made in the private
+    directory (chmod 555, or 000): the directory is removed all the same, at
+    a normal end and after SIGTERM."""
+    prefix = as_nobody()
+    os.chmod(work, 0o777)
+    tmp = os.path.join(work, 'tmp')
+    os.mkdir(tmp)
+    os.chmod(tmp, 0o777)
+    for mode in ['555', '000']:
+        for stop in [False, True]:
+            lock = ('mkdir <out>.d; mkdir <out>.d/d; touch <out>.d/d/f; '
+                    'chmod %s <out>.d/d; chmod %s <out>.d; ' % (mode, mode))
+            text = 'a\n%%conv %s%s cat <in> >  <out>\nx\n%%endc\n' % (
+                lock, 'sleep 30;' if stop else '')
+            write(os.path.join(work, 'in.asm'), text)
+            os.chmod(os.path.join(work, 'in.asm'), 0o644)
+            child = subprocess.Popen(prefix + [RIX, 'in.asm',
+                                               os.path.join(tmp, '..', 'o.asm'),
+                                               '-h'], cwd=work,
+                                     env=dict(os.environ, TMPDIR=tmp),
+                                     stdin=subprocess.DEVNULL,
+                                     stdout=subprocess.DEVNULL,
+                                     start_new_session=True)
+            if stop:
+                time.sleep(1)
+                os.kill(child.pid, signal.SIGTERM)
+            status = child.wait(20)
+            what = '%s%s' % (mode, ' SIGTERM' if stop else '')
+            check(status == (-signal.SIGTERM if stop else 0),
+                  '%s: status %d' % (what, status))
+            left = os.listdir(tmp)
+            subprocess.call(['chmod', '-R', 'u+rwx', tmp])
+            for name in left:
+                shutil.rmtree(os.path.join(tmp, name))
+            check(left == [], '%s: left %r' % (what, left))
 
 
 def main():

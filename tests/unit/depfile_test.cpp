@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
+
+#include <fcntl.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,30 +21,57 @@ namespace {
 
 struct NameCase {
   const char* name;
-  const char* escaped;
+  DepfilePlace place;
+  const char* escaped;  // null: no escape carries it
 };
 
-TEST(EscapeDepfileName, EscapesWhatMakeAndNinjaRead) {
+// Each escape as GNU make reads it back (tests/deps/check_names.py runs
+// make on them).
+TEST(EscapeDepfileName, EscapesWhatMakeReadsBack) {
   const NameCase cases[] = {
-      {"plain/file.inc", "plain/file.inc"},
-      {"my file.inc", "my\\ file.inc"},
-      {"cost$.inc", "cost$$.inc"},
-      {"h#1.inc", "h\\#1.inc"},
-      {"c:d.inc", "c\\:d.inc"},
+      {"plain/file.inc", DEPS_PREREQUISITE, "plain/file.inc"},
+      {"my file.inc", DEPS_PREREQUISITE, "my\\ file.inc"},
+      {"tab\there", DEPS_PREREQUISITE, "tab\\\there"},
+      {"cost$.inc", DEPS_PREREQUISITE, "cost$$.inc"},
+      {"h#1.inc", DEPS_PREREQUISITE, "h\\#1.inc"},
+      {"c:d.inc", DEPS_PREREQUISITE, "c\\:d.inc"},
+      {"a|b.inc", DEPS_PREREQUISITE, "a\\|b.inc"},
+      {"a|b.inc", DEPS_TARGET, "a|b.inc"},
+      {"tab\there", DEPS_TARGET, nullptr},
+      // '%' makes a pattern of a target only.
+      {"50%.inc", DEPS_PREREQUISITE, "50%.inc"},
+      {"50%.inc", DEPS_TARGET, "50\\%.inc"},
       // Backslashes right before an escaped byte are doubled: 2N+1 of them
-      // stand for N and the byte.
-      {"a\\ b", "a\\\\\\ b"},
-      {"a\\\\ b", "a\\\\\\\\\\ b"},
-      {"dir\\name.inc", "dir\\name.inc"},
+      // stand for N and the byte; elsewhere they stay as they are.
+      {"a\\ b", DEPS_PREREQUISITE, "a\\\\\\ b"},
+      {"a\\\\ b", DEPS_PREREQUISITE, "a\\\\\\\\\\ b"},
+      {"a\\b c", DEPS_PREREQUISITE, "a\\b\\ c"},
+      {"dir\\name.inc", DEPS_PREREQUISITE, "dir\\name.inc"},
+      {"line\nend", DEPS_PREREQUISITE, nullptr},
+      {"a;b", DEPS_TARGET, nullptr},
+      {"a=b", DEPS_PREREQUISITE, nullptr},
   };
-  for (const NameCase& c : cases)
-    EXPECT_EQ(escape_depfile_name(c.name), c.escaped) << c.name;
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<std::string> got = escape_depfile_name(c.name, c.place);
+    if (c.escaped == nullptr)
+      EXPECT_FALSE(got.has_value());
+    else
+      EXPECT_EQ(got.value_or("(none)"), c.escaped);
+  }
 }
 
 TEST(DepfileText, RuleThenAnEmptyRuleForEachInclude) {
-  EXPECT_EQ(depfile_text({"out.o"}, "in.asm", {}), "out.o: in.asm\n");
-  EXPECT_EQ(depfile_text({"a.o", "b c.o"}, "in.asm", {"x.inc", "in.asm"}),
-            "a.o b\\ c.o: in.asm x.inc\nx.inc:\n");
+  std::string bad;
+  EXPECT_EQ(depfile_text({"out.o"}, "in.asm", {}, bad), "out.o: in.asm\n");
+  EXPECT_EQ(depfile_text({"a.o", "b c.o"}, "in.asm", {"x%.inc", "in.asm"}, bad),
+            "a.o b\\ c.o: in.asm x%.inc\nx\\%.inc:\n");
+  EXPECT_EQ(depfile_text({"o"}, "in.asm", {"t\tb.inc"}, bad),
+            "o: in.asm t\\\tb.inc\n");
+  EXPECT_EQ(bad, "");
+  // No rule at all when one name can't be written, and that name is told.
+  EXPECT_FALSE(depfile_text({"out.o"}, "in.asm", {"x.inc", "y;z.inc"}, bad));
+  EXPECT_EQ(bad, "y;z.inc");
 }
 
 class WriteDepfile : public ::testing::Test {
@@ -99,6 +129,82 @@ TEST_F(WriteDepfile, RefusesToReplaceAFileOfTheRun) {
   std::stringstream text;
   text << in.rdbuf();
   EXPECT_EQ(text.str(), "nop\n");
+  EXPECT_EQ(entries(), 1u);
+}
+
+// What a file at path holds, read whole.
+static std::string contents(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST_F(WriteDepfile, ANameAtTheLimitGetsATemporaryThatFits) {
+  const std::string path = (dir / std::string(252, 'd')).string();
+  std::ofstream(path) << "old\n";
+  write_depfile(path, "out: in\n", {});
+  EXPECT_EQ(contents(path), "out: in\n");
+  EXPECT_EQ(entries(), 1u);
+}
+
+// A link, a FIFO or a device is written in place and stays what it was.
+TEST_F(WriteDepfile, WritesALinkInPlace) {
+  const std::string target = (dir / "real.d").string();
+  const std::string link = (dir / "link.d").string();
+  std::ofstream(target) << "old\n";
+  ASSERT_EQ(::symlink("real.d", link.c_str()), 0);
+  write_depfile(link, "out: in\n", {});
+  EXPECT_EQ(contents(target), "out: in\n");
+  struct stat info;
+  ASSERT_EQ(::lstat(link.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+  EXPECT_EQ(entries(), 2u);
+}
+
+TEST_F(WriteDepfile, WritesAFifoAndALinkToAPipeInPlace) {
+  const std::string fifo = (dir / "fifo.d").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  int pipe_ends[2];
+  ASSERT_EQ(::pipe(pipe_ends), 0);
+  const std::string link = (dir / "fd.d").string();
+  const std::string fd_path = "/proc/self/fd/" + std::to_string(pipe_ends[1]);
+  ASSERT_EQ(::symlink(fd_path.c_str(), link.c_str()), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  struct Case {
+    std::string path;
+    int read_end;
+  } cases[] = {{fifo, reader}, {link, pipe_ends[0]}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    write_depfile(c.path, "out: in\n", {});
+    char got[64] = {};
+    EXPECT_EQ(::read(c.read_end, got, sizeof got), 8);
+    EXPECT_STREQ(got, "out: in\n");
+  }
+  struct stat info;
+  ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  ASSERT_EQ(::lstat(link.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+  EXPECT_EQ(entries(), 2u);
+  ::close(reader);
+  ::close(pipe_ends[0]);
+  ::close(pipe_ends[1]);
+}
+
+// Made only in the private folder, and only where mknod is allowed (root).
+TEST_F(WriteDepfile, WritesADeviceNodeInPlace) {
+  const std::string node = (dir / "null.d").string();
+  if (::mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+    GTEST_SKIP() << "mknod not allowed here";
+  write_depfile(node, "out: in\n", {});
+  struct stat info;
+  ASSERT_EQ(::lstat(node.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISCHR(info.st_mode));
+  ASSERT_EQ(::lstat("/dev/null", &info), 0);
+  EXPECT_TRUE(S_ISCHR(info.st_mode));
   EXPECT_EQ(entries(), 1u);
 }
 

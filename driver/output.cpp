@@ -1,0 +1,205 @@
+// driver/output.cpp: the output file's life. An existing file is written
+// over from its start and never emptied first: a file system that flushes a
+// file emptied and written again at its close (ext4 does) then costs
+// nothing more than the writes. Its old text is cut by the stream itself,
+// just before the first new bytes reach the file, to the length they will
+// give it: from then on the file holds new text alone, so that a run killed
+// by any signal, SIGKILL too, never leaves new text followed by the old end.
+#include "driver/output.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+
+#include "base/diag.h"
+#include "base/fileid.h"
+#include "base/settings.h"
+
+#ifdef __GLIBC__
+#include <stdio_ext.h>
+#endif
+
+// The output stream's buffer; large writes keep the system calls few.
+constexpr std::size_t OUTPUT_BUFFER_SIZE = 1 << 16;
+// One for an output file and one for standard output: in the unit tests a
+// later run writes a file while standard output still holds its buffer.
+static char file_buffer[OUTPUT_BUFFER_SIZE];
+static char stdout_buffer[OUTPUT_BUFFER_SIZE];
+
+// The output file named on the command line, and whether this run created
+// it or took it over (a regular file): only then may --strict remove it.
+static const char* output_path = nullptr;
+static bool output_is_regular = false;
+static bool output_made = false;
+// The output file that rix made or took, until it is complete: a stop
+// signal removes it rather than leave a text cut anywhere.
+static std::atomic<const char*> unfinished_output{nullptr};
+static const char* unfinished_candidate = nullptr;  // set by claim_output
+
+// The descriptor under a stream that cuts an existing file's old text.
+struct OverwriteSink {
+  int fd = -1;
+  off_t old_size = 0;  // what the file held when opened
+  off_t written = 0;   // what the stream has written into it
+  bool to_cut = false;  // no byte written yet, the old text still there
+};
+static OverwriteSink sink;
+
+// Gives a stream a buffer of rix's own and, where the C library has the
+// call, lets each write skip the stream lock: rix has one thread.
+static void prepare_output_stream(std::FILE* file, char* buffer, int mode) {
+  std::setvbuf(file, buffer, mode, OUTPUT_BUFFER_SIZE);
+#ifdef __GLIBC__
+  __fsetlocking(file, FSETLOCKING_BYCALLER);
+#endif
+}
+
+static ssize_t sink_write(void*, const char* data, std::size_t size) {
+  if (sink.to_cut) {
+    // Cut before writing: a stop in between leaves the head of the old
+    // text without its end, never a text that looks complete.
+    const off_t end = sink.written + static_cast<off_t>(size);
+    if (end < sink.old_size && ::ftruncate(sink.fd, end) != 0) return -1;
+    sink.to_cut = false;
+  }
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::write(sink.fd, data + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return done > 0 ? static_cast<ssize_t>(done) : -1;
+    done += static_cast<std::size_t>(n);
+    sink.written += n;
+  }
+  return static_cast<ssize_t>(done);
+}
+
+static int sink_close(void*) {
+  const int fd = sink.fd;
+  sink = OverwriteSink();
+  return ::close(fd);
+}
+
+// The stream over an existing regular file of old_size bytes.
+static std::FILE* open_overwrite_stream(int fd, off_t old_size) {
+  sink = OverwriteSink();
+  sink.fd = fd;
+  sink.old_size = old_size;
+  cookie_io_functions_t functions{};
+  functions.write = sink_write;
+  functions.close = sink_close;
+  return ::fopencookie(nullptr, "w", functions);
+}
+
+// Whether the name is the open file's own link to a regular file: only such
+// an output may be removed when a signal stops the run, never a device or
+// the target of a symbolic link.
+static bool is_plain_file(const FileIdentity& opened, const char* name) {
+  struct stat named;
+  return ::lstat(name, &named) == 0 && S_ISREG(named.st_mode) &&
+         same_file(opened, identity_from_stat(named));
+}
+
+// Undoes a file that open_output made, and reports why it can't go on.
+[[noreturn]] static void refuse_output(int fd, bool created,
+                                       const char* path) {
+  if (fd >= 0) ::close(fd);
+  if (created) ::unlink(path);
+  report(SEV_FATAL, "Can't create file %s", path);
+  throw FatalExit{};  // not reached: a fatal report does not return
+}
+
+void open_output(const char* path, const char* input_name) {
+  bool created = true;
+  int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0 && errno == EEXIST) {
+    created = false;
+    fd = ::open(path, O_WRONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {  // a dangling symbolic link
+      created = true;
+      fd = ::open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    }
+  }
+  if (fd < 0) report(SEV_FATAL, "Can't create file %s", path);
+  struct stat info;
+  if (::fstat(fd, &info) != 0) refuse_output(fd, created, path);
+  const FileIdentity opened = identity_from_stat(info);
+  FileIdentity input;
+  if (opened.regular && input_name != nullptr &&
+      path_identity(input_name, input) && same_file(opened, input))
+    refuse_output(fd, created, path);
+  const off_t old_size = opened.regular && !created ? info.st_size : 0;
+  // "w" on a descriptor empties nothing.
+  std::FILE* file = old_size > 0 ? open_overwrite_stream(fd, old_size)
+                                 : ::fdopen(fd, "w");
+  if (file == nullptr) refuse_output(fd, created, path);
+  prepare_output_stream(file, file_buffer, _IOFBF);
+  output_file = file;
+  output_name = path;
+  output_identity = opened;
+  output_identity_known = true;
+  output_path = path;
+  output_is_regular = opened.regular;
+  output_made = created;
+  const bool plain = is_plain_file(opened, path);
+  if (created && plain) unfinished_output = path;
+  unfinished_candidate = plain ? path : nullptr;
+}
+
+void use_standard_output(bool closed_at_start) {
+  output_file = stdout;
+  output_name = "stdout";
+  output_identity_known = descriptor_identity(STDOUT_FILENO, output_identity);
+  if (closed_at_start) report(SEV_FATAL, "Can't write file %s", output_name);
+}
+
+void claim_output() {
+  if (output_path == nullptr) return;
+  sink.to_cut = sink.fd >= 0;
+  output_made = true;
+  if (unfinished_candidate != nullptr) unfinished_output = unfinished_candidate;
+}
+
+bool close_output() {
+  if (output_file == nullptr) return true;
+  bool sound = std::fflush(output_file) == 0 && !std::ferror(output_file);
+  // Nothing reached the file: the new text is empty, the old goes all.
+  if (sink.fd >= 0 && sink.to_cut) {
+    sink.to_cut = false;
+    if (::ftruncate(sink.fd, sink.written) != 0) sound = false;
+  }
+  if (output_file != stdout && std::fclose(output_file) != 0) sound = false;
+  output_file = nullptr;
+  return sound;
+}
+
+void finish_output() { unfinished_output = nullptr; }
+
+void remove_failed_output() {
+  if (output_path != nullptr && output_is_regular && output_made)
+    std::remove(output_path);
+}
+
+void remove_unfinished_output() {
+  if (const char* name = unfinished_output) ::unlink(name);
+}
+
+void prepare_standard_output(bool terminal) {
+  static bool prepared = false;
+  if (prepared) return;
+  std::fflush(stdout);
+  prepare_output_stream(stdout, stdout_buffer, terminal ? _IOLBF : _IOFBF);
+  prepared = true;
+}
+
+void reset_output() {
+  output_path = nullptr;
+  output_is_regular = false;
+  output_made = false;
+  unfinished_output = nullptr;
+  unfinished_candidate = nullptr;
+  sink = OverwriteSink();
+}

@@ -1,0 +1,4 @@
+start:
+	mov ax, 1
+
+

@@ -1,0 +1,2 @@
+out.asm: in.asm ok.inc
+ok.inc:

@@ -1,0 +1,5 @@
+#include "missing.inc"
+#include "adir"
+#include "out.asm"
+#include "ok.inc"
+end

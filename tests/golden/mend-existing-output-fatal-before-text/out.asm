@@ -1,0 +1,32 @@
+old line 0 of an earlier output
+old line 1 of an earlier output
+old line 2 of an earlier output
+old line 3 of an earlier output
+old line 4 of an earlier output
+old line 5 of an earlier output
+old line 6 of an earlier output
+old line 7 of an earlier output
+old line 8 of an earlier output
+old line 9 of an earlier output
+old line 10 of an earlier output
+old line 11 of an earlier output
+old line 12 of an earlier output
+old line 13 of an earlier output
+old line 14 of an earlier output
+old line 15 of an earlier output
+old line 16 of an earlier output
+old line 17 of an earlier output
+old line 18 of an earlier output
+old line 19 of an earlier output
+old line 20 of an earlier output
+old line 21 of an earlier output
+old line 22 of an earlier output
+old line 23 of an earlier output
+old line 24 of an earlier output
+old line 25 of an earlier output
+old line 26 of an earlier output
+old line 27 of an earlier output
+old line 28 of an earlier output
+old line 29 of an earlier output
+
+
