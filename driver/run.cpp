@@ -218,8 +218,9 @@ static void show_help(const char*, const char*) {
 }
 
 static void show_version(const char*, const char*) {
-  // The scan twin in use follows the version, for bug reports and timings.
-  std::printf("rix %s (%s)\n", RIX_VERSION, scan_twin->name);
+  // The platform and the scan twin in use follow the version, for bug
+  // reports and timings.
+  std::printf("rix %s (%s, %s)\n", RIX_VERSION, RIX_PLATFORM, scan_twin->name);
   throw EndOfRun{};
 }
 
