@@ -15,6 +15,7 @@ std::vector<std::string> deps_targets;    // its targets, in order
 LineMarkers line_markers = MARKERS_NONE;  // the form of the markers
 bool eof_mark = true;                     // the final byte 0x1A
 bool shortcuts_on = true;                 // fast roads beside the rules
+bool warn_cpp = false;                    // --warn=cpp
 
 void reset_settings() {
   output_file = nullptr;
@@ -30,4 +31,5 @@ void reset_settings() {
   strict_level = STRICT_OFF;
   diagnostic_form = DIAG_CLASSIC;
   shortcuts_on = true;
+  warn_cpp = false;
 }

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "base/chars.h"
+#include "base/cppwarn.h"
 #include "base/diag.h"
 #include "base/scan.h"
 #include "base/settings.h"
@@ -26,6 +27,7 @@
 #include "driver/depfile.h"
 #include "input/includes.h"
 #include "input/reader.h"
+#include "macros/cppwarn_define.h"
 #include "macros/define.h"
 #include "macros/expand.h"
 #include "macros/symbols.h"
@@ -141,6 +143,7 @@ static void set_line_markers(const char* value, const char* argument);
 static void set_no_eof_mark(const char*, const char*);
 static void set_strict(const char*, const char*);
 static void set_diagnostics(const char*, const char*);
+static void set_warn(const char*, const char*);
 
 // Thrown by --help and --version once they have written their text: the run
 // ends at once with status 0.
@@ -161,6 +164,8 @@ static const LongOption long_options[] = {
      "errors (or warnings) give status 1, output removed", set_strict},
     {"diagnostics", "=classic|gnu",
      "gnu: FILE:LINE: error: TEXT on standard error", set_diagnostics},
+    {"warn", "=cpp", "warn wherever cpp would read a line otherwise",
+     set_warn},
 };
 
 // A value that is missing or empty is an error; the option is ignored.
@@ -220,6 +225,19 @@ static void set_diagnostics(const char* value, const char* argument) {
   }
 }
 
+// --warn=cpp: the checks need every line to take the rules, where they
+// are, so the shortcuts are off for the run.
+static void set_warn(const char* value, const char* argument) {
+  if (value == nullptr || *value == 0) {
+    if (!taking_settings_early) has_value(value, argument);
+  } else if (std::strcmp(value, "cpp") == 0) {
+    warn_cpp = true;
+    shortcuts_on = false;
+  } else {
+    bad_value(argument);
+  }
+}
+
 static void show_help(const char*, const char*) {
   std::fputs(usage_text, stdout);
   std::fputs("\nLong options:\n", stdout);
@@ -264,7 +282,8 @@ static void scan_early_options(int argc, char** argv) {
       const bool ending =
           option->act == show_help || option->act == show_version;
       const bool early =
-          option->act == set_strict || option->act == set_diagnostics;
+          option->act == set_strict || option->act == set_diagnostics ||
+          option->act == set_warn;
       if (pass == 0 ? ending : early) {
         taking_settings_early = true;
         option->act(value, argv[i]);
@@ -421,6 +440,7 @@ static bool may_start_block() {
 // renaming leaves as it stands; no comment open, no -g or -m.
 // A line of spaces alone is passed over, as the reader's caller passes it.
 static void copy_plain_lines() {
+  if (!shortcuts_on) return;
   if (label_mode != 0 || mark_mode != 0 || comment_depth != 0 ||
       current_input == nullptr || !keeping_lines())
     return;
@@ -604,6 +624,8 @@ static void reset_run_state() {
   reset_local_labels();
   reset_conversion();
   reset_line_markers();
+  reset_cpp_warnings();
+  reset_definition_warnings();
   block_file_name.clear();
   block_line = 0;
 }

@@ -6,9 +6,11 @@
 #include <cstring>
 
 #include "base/chars.h"
+#include "base/cppwarn.h"
 #include "base/diag.h"
 #include "base/position.h"
 #include "base/scan.h"
+#include "base/settings.h"
 
 char raw_line[RAW_LINE_SIZE];       // the current source line, marked
 TextFile* current_input = nullptr;  // the file being read
@@ -53,6 +55,9 @@ static std::uint16_t join_physical_lines() {
     std::size_t space =
         LINE_READ_SIZE - static_cast<std::size_t>(write - raw_line);
     std::size_t got = read_text_line(current_input, write, space);
+    if (warn_cpp && got + 1 == space && write[got - 1] != '\n' &&
+        !text_file_at_end(current_input))
+      warn_cut_line();
     if (got == 0) {
       if (int error = text_file_error(current_input)) report_read_error(error);
       return 1;
@@ -84,9 +89,11 @@ static void remove_comments() {
       out += n;
       in += n;
     } else if (in[0] == '/' && in[1] == '*') {
+      if (warn_cpp && comment_depth > 0) warn_comment_mark(true);
       ++comment_depth;
       in += 2;
     } else if (in[0] == '*' && in[1] == '/') {
+      if (warn_cpp && comment_depth == 0) warn_comment_mark(false);
       if (comment_depth > 0) --comment_depth;
       in += 2;
     } else if (comment_depth > 0) {

@@ -9,7 +9,9 @@
 
 #include "base/chars.h"
 #include "base/diag.h"
+#include "base/settings.h"
 #include "input/reader.h"
+#include "macros/cppwarn_define.h"
 
 // Releases a temporary text when a fatal report unwinds past it.
 namespace {
@@ -165,6 +167,8 @@ void define_macro(const char* text) {
   *end = 0;
   macro->body = check_alloc(static_cast<char*>(
       std::realloc(body, static_cast<std::size_t>(end - body) + 1)));
+  if (warn_cpp)
+    warn_definition(name, macro->parameter_count, macro->body, text);
   enter_macro(macro);
 }
 

@@ -1,0 +1,41 @@
+// base/cppwarn.h: --warn=cpp, a warning at each place where rix reads a line
+// otherwise than cpp would read it. The checks only report (at severity
+// warning, so --strict=warnings fails such a run); the output is the same
+// with them or without. Those that need no macro live here, next to the
+// reader and the directive lines; macros/cppwarn_macros has the others.
+// Each is called only when warn_cpp (base/settings.h) is set.
+#ifndef RIX_BASE_CPPWARN_H
+#define RIX_BASE_CPPWARN_H
+
+#include <cstddef>
+#include <string>
+
+// The physical line read last filled its read: the rest is another line.
+void warn_cut_line();
+// A "/*" met inside a block comment (opening true), or a "*/" outside any.
+void warn_comment_mark(bool opening);
+
+// Where a line that may be a directive to cpp stands.
+enum DirectiveContext {
+  LINE_ACTIVE,       // in an active section
+  LINE_SKIPPED,      // in a skipped section (only conditionals count)
+  LINE_PASSED_OVER,  // in a conditional passed over whole (only nesting)
+};
+// line is a marked source line that rix did not take as a directive (or, in
+// LINE_PASSED_OVER, counted as rix_word, null for none): warns when cpp would
+// carry it out as one.
+void warn_directive_line(const char* line, const char* rix_word,
+                         DirectiveContext context);
+// The operand of #pragma, expanded.
+void warn_pragma(const char* operand);
+// An expanded text line, as it goes to the output: a backslash in a GNU as
+// macro body, which rix splits at.
+void warn_text_line(const char* line);
+
+// text for a message: cut after 40 bytes, with "..." then.
+std::string shown_text(const char* text, std::size_t length);
+
+// Forgets what the checks keep from line to line, as a run starts.
+void reset_cpp_warnings();
+
+#endif  // RIX_BASE_CPPWARN_H
