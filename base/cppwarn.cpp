@@ -10,6 +10,7 @@
 #include "base/chars.h"
 #include "base/diag.h"
 
+bool cpp_checks_muted = false;
 static int gas_macro_depth = 0;  // open .macro, .irp, .irpc bodies
 
 void warn_cut_line() {
@@ -169,4 +170,7 @@ void warn_text_line(const char* line) {
   }
 }
 
-void reset_cpp_warnings() { gas_macro_depth = 0; }
+void reset_cpp_warnings() {
+  cpp_checks_muted = false;
+  gas_macro_depth = 0;
+}

@@ -3,12 +3,31 @@
 // warning, so --strict=warnings fails such a run); the output is the same
 // with them or without. Those that need no macro live here, next to the
 // reader and the directive lines; macros/cppwarn_macros has the others.
-// Each is called only when warn_cpp (base/settings.h) is set.
+// Each is called only when cpp_checks() is true.
 #ifndef RIX_BASE_CPPWARN_H
 #define RIX_BASE_CPPWARN_H
 
 #include <cstddef>
 #include <string>
+
+#include "base/settings.h"
+
+// Set while rix evaluates a condition that cpp would not look at (in a
+// skipped section, or of an #elif after a taken branch): its words give no
+// warning.
+extern bool cpp_checks_muted;
+// Whether the checks run now: --warn=cpp, and not muted.
+inline bool cpp_checks() { return warn_cpp && !cpp_checks_muted; }
+// Mutes the checks for its lifetime when muted is true.
+struct CppChecksMuted {
+  explicit CppChecksMuted(bool muted) : was(cpp_checks_muted) {
+    cpp_checks_muted = was || muted;
+  }
+  ~CppChecksMuted() { cpp_checks_muted = was; }
+  CppChecksMuted(const CppChecksMuted&) = delete;
+  CppChecksMuted& operator=(const CppChecksMuted&) = delete;
+  bool was;
+};
 
 // The physical line read last filled its read: the rest is another line.
 void warn_cut_line();

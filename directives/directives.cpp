@@ -86,7 +86,7 @@ const char* is_defined(const char* text) {
   std::size_t length = first_word(work, WORD_DELIMITERS, word);
   if (length == 0) return nullptr;
   SymbolNode* node = symbol_table.find_node(word, length);
-  if (warn_cpp) warn_tested_name(text, length, node);
+  if (cpp_checks()) warn_tested_name(text, length, node);
   return node ? static_cast<Macro*>(node)->body : nullptr;
 }
 
@@ -130,7 +130,7 @@ static std::uint16_t enter_conditional(std::uint16_t t) {
       return 1;
     }
     const Directive* d = passed_over_directive();
-    if (warn_cpp)
+    if (cpp_checks())
       warn_directive_line(raw_line, d ? d->word : nullptr, LINE_PASSED_OVER);
     if (d != nullptr && d->opens) ++count;
     if (d != nullptr && d->handler == do_endif) --count;
@@ -148,7 +148,14 @@ struct ExpandedOperand {
   char text[SIZE];
 };
 
-static std::uint16_t condition_value(const char* argument) {
+// cpp reads no condition in a skipped section, nor that of an #elif after
+// a taken branch: for --warn=cpp, rix's reading of them does not matter.
+static bool condition_matters(bool elif) {
+  return elif ? cond_state == COND_SEEK : section_active();
+}
+
+static std::uint16_t condition_value(const char* argument, bool elif) {
+  const CppChecksMuted mute(!condition_matters(elif));
   ExpandedOperand<OPERAND_SIZE> operand(argument, 1);
   return evaluate_condition(operand.text) != 0 ? 1 : 0;
 }
@@ -156,19 +163,25 @@ static std::uint16_t condition_value(const char* argument) {
 // Handlers get the text after the directive word and its blanks, and return
 // 1 when the input ended inside the directive, else 0.
 static std::uint16_t do_if(const char* argument) {
-  return enter_conditional(condition_value(argument));
+  return enter_conditional(condition_value(argument, false));
+}
+
+// Whether the first word of argument names a macro, for #ifdef and #ifndef.
+static bool names_macro(const char* argument) {
+  const CppChecksMuted mute(!condition_matters(false));
+  return is_defined(argument) != nullptr;
 }
 
 static std::uint16_t do_ifdef(const char* argument) {
-  return enter_conditional(is_defined(argument) != nullptr ? 1 : 0);
+  return enter_conditional(names_macro(argument) ? 1 : 0);
 }
 
 static std::uint16_t do_ifndef(const char* argument) {
-  return enter_conditional(is_defined(argument) == nullptr ? 1 : 0);
+  return enter_conditional(names_macro(argument) ? 0 : 1);
 }
 
 static std::uint16_t do_elif(const char* argument) {
-  std::uint16_t t = condition_value(argument);
+  std::uint16_t t = condition_value(argument, true);
   if (cond_state == COND_SEEK)
     cond_state = static_cast<CondState>(COND_SEEK + t);
   else if (cond_state == COND_ON)
@@ -220,7 +233,7 @@ static std::uint16_t do_include(const char* argument) {
 
 static std::uint16_t do_pragma(const char* argument) {
   ExpandedOperand<OPERAND_SIZE> operand(argument, 0);
-  if (warn_cpp) warn_pragma(operand.text);
+  if (cpp_checks()) warn_pragma(operand.text);
   pragma_local(operand.text);
   return 0;
 }
@@ -318,7 +331,7 @@ std::uint16_t next_logical_line(char* buffer, std::uint16_t size) {
         continue;
       }
     }
-    if (warn_cpp)
+    if (cpp_checks())
       warn_directive_line(raw_line, nullptr,
                           section_active() ? LINE_ACTIVE : LINE_SKIPPED);
     if (!section_active()) continue;
@@ -331,7 +344,7 @@ std::uint16_t next_logical_line(char* buffer, std::uint16_t size) {
     }
     logical_line_plain = false;
     expand_line(buffer, size, raw_line, 0);
-    if (warn_cpp) warn_text_line(buffer);
+    if (cpp_checks()) warn_text_line(buffer);
     return 0;
   }
 }

@@ -45,6 +45,18 @@ static std::size_t line_length;
 constexpr std::uint8_t CLASSES_UNKNOWN = 0x80;
 static std::uint8_t read_classes = CLASSES_UNKNOWN;
 
+// --warn=cpp: a read has stopped on its count; unless only the line end
+// follows, the line goes on in a line of its own.
+static void warn_if_line_goes_on() {
+  const char* text;
+  std::size_t length;
+  std::uint8_t classes;
+  if (text_file_at_end(current_input)) return;
+  if (peek_whole_line(current_input, 3, text, length, classes) && length == 0)
+    return;
+  warn_cut_line();
+}
+
 // Reads physical lines into raw_line, joining at a trailing backslash.
 // Returns 0 with a line, 1 when nothing more could be read.
 static std::uint16_t join_physical_lines() {
@@ -55,9 +67,8 @@ static std::uint16_t join_physical_lines() {
     std::size_t space =
         LINE_READ_SIZE - static_cast<std::size_t>(write - raw_line);
     std::size_t got = read_text_line(current_input, write, space);
-    if (warn_cpp && got + 1 == space && write[got - 1] != '\n' &&
-        !text_file_at_end(current_input))
-      warn_cut_line();
+    if (cpp_checks() && got + 1 == space && write[got - 1] != '\n')
+      warn_if_line_goes_on();
     if (got == 0) {
       if (int error = text_file_error(current_input)) report_read_error(error);
       return 1;
@@ -89,11 +100,11 @@ static void remove_comments() {
       out += n;
       in += n;
     } else if (in[0] == '/' && in[1] == '*') {
-      if (warn_cpp && comment_depth > 0) warn_comment_mark(true);
+      if (cpp_checks() && comment_depth > 0) warn_comment_mark(true);
       ++comment_depth;
       in += 2;
     } else if (in[0] == '*' && in[1] == '/') {
-      if (warn_cpp && comment_depth == 0) warn_comment_mark(false);
+      if (cpp_checks() && comment_depth == 0) warn_comment_mark(false);
       if (comment_depth > 0) --comment_depth;
       in += 2;
     } else if (comment_depth > 0) {

@@ -93,6 +93,9 @@ static void check_pasted_argument(const Macro& macro, const char* argument,
   const Macro* found = nullptr;
   bool call = false;
   if (at_end && edge == ')') {
+    // Expanded first, the call's last word would be pasted to what follows:
+    // the bytes that rix writes, with the call expanded there.
+    if (outer) return;
     // The call that the closing parenthesis ends, if any.
     std::size_t depth = 0;
     const char* p = argument + length;

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "base/chars.h"
+#include "base/cppwarn.h"
 #include "base/diag.h"
 #include "base/settings.h"
 #include "input/reader.h"
@@ -167,7 +168,7 @@ void define_macro(const char* text) {
   *end = 0;
   macro->body = check_alloc(static_cast<char*>(
       std::realloc(body, static_cast<std::size_t>(end - body) + 1)));
-  if (warn_cpp)
+  if (cpp_checks())
     warn_definition(name, macro->parameter_count, macro->body, text);
   enter_macro(macro);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/chars.h"
+#include "base/cppwarn.h"
 #include "base/diag.h"
 #include "base/settings.h"
 #include "input/reader.h"
@@ -236,7 +237,7 @@ static std::size_t collect_argument(TextCursor& cursor) {
   std::size_t depth = 0;
   cursor.advance();
   for (unsigned char c; (c = cursor.peek()) != 0;) {
-    if (warn_cpp && cursor.resume_at != nullptr)
+    if (cpp_checks() && cursor.resume_at != nullptr)
       argument_from_outer |=
           !reference_is_pasted(cursor.macro->body,
                                cursor.macro->parameter_count,
@@ -302,7 +303,7 @@ static void collect_arguments(TextCursor& cursor, Macro* macro) {
   }
   if (i != count) report(SEV_ERROR, "Wrong number of parameters into 'define'");
   for (; i < count; ++i) macro->argument_slots[i] = empty_text;
-  if (warn_cpp) warn_pasted_arguments(*macro, from_outer);
+  if (cpp_checks()) warn_pasted_arguments(*macro, from_outer);
 }
 
 // The macro named by a key of at most LOOKUP_KEY_SIZE characters when it is
@@ -358,7 +359,7 @@ static Macro* match_call(TextCursor& cursor) {
     if (length < LOOKUP_KEY_SIZE) key[length++] = static_cast<char>(c);
     cursor.skip();
   }
-  if (warn_cpp) warn_word_from(start);
+  if (cpp_checks()) warn_word_from(start);
   Macro* macro = idle_macro(key, length);
   if (macro != nullptr && (macro = enter_call(cursor, macro)) != nullptr)
     return macro;
@@ -479,7 +480,7 @@ static inline Macro* copy_plain_run(TextCursor& cursor, Output& output,
       if (end == nullptr) return nullptr;
       if (expansion_in_condition && at_defined(p)) return nullptr;
       const auto length = static_cast<std::size_t>(end - p);
-      if (warn_cpp) warn_word(p, length);
+      if (cpp_checks()) warn_word(p, length);
       if (Macro* macro = idle_macro(p, std::min(length, LOOKUP_KEY_SIZE))) {
         word_end = end;
         return macro;
@@ -548,7 +549,7 @@ static char* expand_text(const char* text, Output output) {
       copy_defined(cursor, output);
     } else if (const char* end = whole_word_end(cursor)) {
       const auto length = static_cast<std::size_t>(end - cursor.position);
-      if (warn_cpp) warn_word(cursor.position, length);
+      if (cpp_checks()) warn_word(cursor.position, length);
       expand_word(
           cursor, end,
           idle_macro(cursor.position, std::min(length, LOOKUP_KEY_SIZE)),
