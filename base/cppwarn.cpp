@@ -9,14 +9,18 @@
 
 #include "base/chars.h"
 #include "base/diag.h"
+#include "base/position.h"
 
 bool cpp_checks_muted = false;
 static int gas_macro_depth = 0;  // open .macro, .irp, .irpc bodies
 
 void warn_cut_line() {
+  const std::uint16_t rest = current_line;
+  current_line = static_cast<std::uint16_t>(rest - 1);
   report(SEV_WARNING,
          "Line is cut at 1023 characters, the rest is a line of its own "
          "(cpp reads lines whole)");
+  current_line = rest;
 }
 
 void warn_comment_mark(bool opening) {

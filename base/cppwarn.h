@@ -29,7 +29,8 @@ struct CppChecksMuted {
   bool was;
 };
 
-// The physical line read last filled its read: the rest is another line.
+// The physical line before current_line filled its read, and its rest has
+// been read as current_line: reported at the line before.
 void warn_cut_line();
 // A "/*" met inside a block comment (opening true), or a "*/" outside any.
 void warn_comment_mark(bool opening);

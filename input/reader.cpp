@@ -45,16 +45,17 @@ static std::size_t line_length;
 constexpr std::uint8_t CLASSES_UNKNOWN = 0x80;
 static std::uint8_t read_classes = CLASSES_UNKNOWN;
 
-// --warn=cpp: a read has stopped on its count; unless only the line end
-// follows, the line goes on in a line of its own.
-static void warn_if_line_goes_on() {
-  const char* text;
-  std::size_t length;
-  std::uint8_t classes;
-  if (text_file_at_end(current_input)) return;
-  if (peek_whole_line(current_input, 3, text, length, classes) && length == 0)
-    return;
-  warn_cut_line();
+// --warn=cpp: set when the last read stopped on its count. Unless the next
+// one brings only the line end (or nothing), the line went on in a line of
+// its own.
+static bool cut_pending = false;
+// Called after each read of got bytes at text, with space bytes of room.
+[[gnu::noinline]] static void watch_line_cut(const char* text,
+                                             std::size_t got,
+                                             std::size_t space) {
+  if (cut_pending && (got > 1 || (got == 1 && text[0] != '\n')))
+    warn_cut_line();
+  cut_pending = got + 1 == space && text[got - 1] != '\n';
 }
 
 // Reads physical lines into raw_line, joining at a trailing backslash.
@@ -67,8 +68,7 @@ static std::uint16_t join_physical_lines() {
     std::size_t space =
         LINE_READ_SIZE - static_cast<std::size_t>(write - raw_line);
     std::size_t got = read_text_line(current_input, write, space);
-    if (cpp_checks() && got + 1 == space && write[got - 1] != '\n')
-      warn_if_line_goes_on();
+    if (warn_cpp) watch_line_cut(write, got, space);
     if (got == 0) {
       if (int error = text_file_error(current_input)) report_read_error(error);
       return 1;
@@ -215,6 +215,7 @@ void reset_reader() {
   current_file_name.clear();
   current_line = 0;
   comment_depth = 0;
+  cut_pending = false;
   raw_line[0] = 0;
   raw_line_tabs_bare = false;
   raw_line_plain = false;

@@ -32,7 +32,7 @@ void warn_definition(const char* name, std::int16_t count, const char* body,
   if (name_length >= LOOKUP_KEY_SIZE) {
     std::string& seen = long_names[std::string(name, LOOKUP_KEY_SIZE)];
     if (!seen.empty() && seen != name &&
-        symbol_table.find_node(seen.data(), seen.size()) != nullptr)
+        *symbol_table.find_slot(seen.data(), seen.size()) != nullptr)
       report(SEV_WARNING,
              "Macro names '%s' and '%s' differ only after the 32nd character "
              "(rix looks both up by the first 32, cpp tells them apart)",

@@ -14,9 +14,11 @@
 #include "input/reader.h"
 #include "macros/cppwarn_define.h"
 
+// Lookups go through find_slot, not find_node: the checks then add no
+// caller to the lookup of the hot path, which stays inlined there.
 static Macro* macro_named(const char* word, std::size_t length) {
   return static_cast<Macro*>(
-      symbol_table.find_node(word, std::min(length, LOOKUP_KEY_SIZE)));
+      *symbol_table.find_slot(word, std::min(length, LOOKUP_KEY_SIZE)));
 }
 
 void warn_word(const char* word, std::size_t length) {
@@ -28,14 +30,15 @@ void warn_word(const char* word, std::size_t length) {
              "Name '%s' is looked up by its first 32 characters and matches "
              "'%s' (cpp compares names whole)",
              name.c_str(), prefix->name);
-    else if (symbol_table.find_node(word, length) != nullptr)
+    else if (*symbol_table.find_slot(word, length) != nullptr)
       report(SEV_WARNING,
              "Macro '%s' is never expanded: rix looks names up by their "
              "first 32 characters (cpp compares names whole)",
              name.c_str());
     return;
   }
-  if (length != 8 || symbol_table.find_node(word, length) != nullptr) return;
+  if (length != 8 || *symbol_table.find_slot(word, length) != nullptr)
+    return;
   if (std::memcmp(word, "__FILE__", 8) == 0)
     report(SEV_WARNING,
            "'__FILE__' is not replaced (cpp puts in the file name)");
@@ -56,7 +59,7 @@ void warn_tested_name(const char* text, std::size_t length,
            "Name '%s' is tested by its first %zu characters and matches '%s' "
            "(cpp compares names whole)",
            name.c_str(), length, found->name);
-  else if (symbol_table.find_node(text, whole) != nullptr)
+  else if (*symbol_table.find_slot(text, whole) != nullptr)
     report(SEV_WARNING,
            "Macro '%s' is never found: rix looks names up by their first 32 "
            "characters (cpp compares names whole)",

@@ -231,17 +231,28 @@ static inline bool ends_argument(char c, std::size_t& depth) {
 // --warn=cpp: set when the argument being collected holds text of an
 // argument of the macro around the call that cpp would have expanded first.
 static bool argument_from_outer;
+// The reference whose argument text the collection read last, and whether
+// "##" stands next to it (then cpp does not expand that text first).
+static const char* outer_reference;
+static bool outer_reference_pasted;
+
+// Notes that the cursor reads an argument of the macro around the call.
+static void note_outer_text(const TextCursor& cursor) {
+  if (cursor.resume_at != outer_reference) {
+    outer_reference = cursor.resume_at;
+    outer_reference_pasted =
+        reference_is_pasted(cursor.macro->body, cursor.macro->parameter_count,
+                            cursor.resume_at - 1);
+  }
+  argument_from_outer |= !outer_reference_pasted;
+}
 
 static std::size_t collect_argument(TextCursor& cursor) {
   std::size_t length = 0;
   std::size_t depth = 0;
   cursor.advance();
   for (unsigned char c; (c = cursor.peek()) != 0;) {
-    if (cpp_checks() && cursor.resume_at != nullptr)
-      argument_from_outer |=
-          !reference_is_pasted(cursor.macro->body,
-                               cursor.macro->parameter_count,
-                               cursor.resume_at - 1);
+    if (cpp_checks() && cursor.resume_at != nullptr) note_outer_text(cursor);
     // A run of plain bytes in one text is copied as it lies.
     const char* run = cursor.position;
     const char* end = run;
@@ -274,6 +285,7 @@ static void collect_arguments(TextCursor& cursor, Macro* macro) {
   const std::size_t count = static_cast<std::size_t>(macro->parameter_count);
   std::size_t i = 0;
   std::uint32_t from_outer = 0;  // for --warn=cpp
+  outer_reference = nullptr;
   for (;;) {
     argument_from_outer = false;
     const std::size_t length = collect_argument(cursor);
