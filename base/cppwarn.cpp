@@ -12,7 +12,7 @@
 #include "base/position.h"
 
 bool cpp_checks_muted = false;
-static int gas_macro_depth = 0;  // open .macro, .irp, .irpc bodies
+static int gas_macro_depth = 0;  // open .macro, .irp, .irpc, .rept bodies
 
 void warn_cut_line() {
   const std::uint16_t rest = current_line;
@@ -141,8 +141,9 @@ static bool starts_with_word(const char* line, const char* name) {
 }
 
 void warn_text_line(const char* line) {
+  // .rept counts too: its .endr would end the body around it.
   if (starts_with_word(line, ".macro") || starts_with_word(line, ".irp") ||
-      starts_with_word(line, ".irpc")) {
+      starts_with_word(line, ".irpc") || starts_with_word(line, ".rept")) {
     ++gas_macro_depth;
     return;
   }
