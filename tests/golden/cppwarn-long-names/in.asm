@@ -24,6 +24,11 @@
 #define MULTIBOOT2_HEADER_TAG_ENTRY_ADDRESS 3
 // rix: dw MULTIBOOT2_HEADER_TAG_ENTRY_ADDRESS       cpp: dw 3
         dw MULTIBOOT2_HEADER_TAG_ENTRY_ADDRESS
+// Tested, the first 32 characters name the shorter macro.
+// rix: taken                                     cpp: nothing
+#ifdef BIGNUM_MONTGOMERY_INVERSE_P4_8XQINVX
+        taken
+#endif
 // Tested, defined in no form: the answer is rix's for the first 32.
 #ifndef SOME_CONFIGURATION_SWITCH_THAT_IS_LONG
         fallback
