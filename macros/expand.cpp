@@ -952,7 +952,6 @@ static bool put_inert_line(char* dest, std::size_t capacity, const char* text,
 
 bool expand_inert_line(char* dest, std::size_t capacity, const char* text,
                        std::size_t length, PlainExpansion& result) {
-  if (!shortcuts_on) return false;
   // Most lines of a text with no macro defined come this way: no call.
   if (!symbol_table.may_hold_any() && length < capacity) {
     result = PlainExpansion{};
