@@ -16,8 +16,11 @@
 // skipped section, or of an #elif after a taken branch): its words give no
 // warning.
 extern bool cpp_checks_muted;
-// Whether the checks run now: --warn=cpp, and not muted.
-inline bool cpp_checks() { return warn_cpp && !cpp_checks_muted; }
+// Whether the checks run now: --warn=cpp, and not muted. Expected false, so
+// that the hooks stay out of the way of the rules' own code.
+inline bool cpp_checks() {
+  return __builtin_expect(warn_cpp && !cpp_checks_muted, 0);
+}
 // Mutes the checks for its lifetime when muted is true.
 struct CppChecksMuted {
   explicit CppChecksMuted(bool muted) : was(cpp_checks_muted) {

@@ -68,7 +68,7 @@ static std::uint16_t join_physical_lines() {
     std::size_t space =
         LINE_READ_SIZE - static_cast<std::size_t>(write - raw_line);
     std::size_t got = read_text_line(current_input, write, space);
-    if (warn_cpp) watch_line_cut(write, got, space);
+    if (cpp_checks()) watch_line_cut(write, got, space);
     if (got == 0) {
       if (int error = text_file_error(current_input)) report_read_error(error);
       return 1;
