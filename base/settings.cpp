@@ -19,6 +19,7 @@ bool eof_mark = true;                     // the final byte 0x1A
 bool shortcuts_on = true;                 // fast roads beside the rules
 bool show_includes = false;               // each include on standard error
 bool list_macros = false;                 // the macros at the end, likewise
+bool warn_cpp = false;                    // --warn=cpp
 
 void reset_settings() {
   output_file = nullptr;
@@ -38,4 +39,5 @@ void reset_settings() {
   shortcuts_on = true;
   show_includes = false;
   list_macros = false;
+  warn_cpp = false;
 }

@@ -55,6 +55,9 @@ extern DiagnosticForm diagnostic_form;
 // the differential check of the tests holds the two roads together.
 extern bool shortcuts_on;
 
+// --warn=cpp: warn where rix reads a line otherwise than cpp (base/cppwarn).
+extern bool warn_cpp;
+
 // Back to the values a run starts with.
 void reset_settings();
 

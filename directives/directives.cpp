@@ -9,11 +9,14 @@
 #include <string>
 
 #include "base/chars.h"
+#include "base/cppwarn.h"
 #include "base/diag.h"
+#include "base/settings.h"
 #include "directives/pragma.h"
 #include "expr/expr.h"
 #include "input/includes.h"
 #include "input/reader.h"
+#include "macros/cppwarn_macros.h"
 #include "macros/define.h"
 #include "macros/expand.h"
 #include "macros/symbols.h"
@@ -83,6 +86,7 @@ const char* is_defined(const char* text) {
   std::size_t length = first_word(work, WORD_DELIMITERS, word);
   if (length == 0) return nullptr;
   SymbolNode* node = symbol_table.find_node(word, length);
+  if (cpp_checks()) warn_tested_name(text, length, node);
   return node ? static_cast<Macro*>(node)->body : nullptr;
 }
 
@@ -91,6 +95,20 @@ void undefine_macro(const char* text) {
   while (is_ident(text[length])) ++length;
   const std::string name(text, length);
   if (SymbolNode* node = *symbol_table.find_slot(name.c_str())) delete node;
+}
+
+// The directive that raw_line is to a conditional passed over whole, or
+// null: the first word after '#' counts, whatever blank follows it.
+static const Directive* passed_over_directive() {
+  if (raw_line_tabs_bare) return nullptr;  // no directive
+  const char* p = raw_line;
+  skip_blanks(p);
+  if (*p != '#') return nullptr;
+  ++p;
+  skip_blanks(p);
+  const char* word;
+  std::size_t length = first_word(p, WORD_DELIMITERS, word);
+  return find_directive(word, length);
 }
 
 // Opens a conditional with truth t; 1 when the input ended while passing
@@ -111,15 +129,9 @@ static std::uint16_t enter_conditional(std::uint16_t t) {
       report(SEV_ERROR, "Unexpected EOF in conditional");
       return 1;
     }
-    if (raw_line_tabs_bare) continue;  // no directive
-    const char* p = raw_line;
-    skip_blanks(p);
-    if (*p != '#') continue;
-    ++p;
-    skip_blanks(p);
-    const char* word;
-    std::size_t length = first_word(p, WORD_DELIMITERS, word);
-    const Directive* d = find_directive(word, length);
+    const Directive* d = passed_over_directive();
+    if (cpp_checks())
+      warn_directive_line(raw_line, d ? d->word : nullptr, LINE_PASSED_OVER);
     if (d != nullptr && d->opens) ++count;
     if (d != nullptr && d->handler == do_endif) --count;
   }
@@ -136,7 +148,14 @@ struct ExpandedOperand {
   char text[SIZE];
 };
 
-static std::uint16_t condition_value(const char* argument) {
+// cpp reads no condition in a skipped section, nor that of an #elif after
+// a taken branch: for --warn=cpp, rix's reading of them does not matter.
+static bool condition_matters(bool elif) {
+  return elif ? cond_state == COND_SEEK : section_active();
+}
+
+static std::uint16_t condition_value(const char* argument, bool elif) {
+  const CppChecksMuted mute(!condition_matters(elif));
   ExpandedOperand<OPERAND_SIZE> operand(argument, 1);
   return evaluate_condition(operand.text) != 0 ? 1 : 0;
 }
@@ -144,19 +163,25 @@ static std::uint16_t condition_value(const char* argument) {
 // Handlers get the text after the directive word and its blanks, and return
 // 1 when the input ended inside the directive, else 0.
 static std::uint16_t do_if(const char* argument) {
-  return enter_conditional(condition_value(argument));
+  return enter_conditional(condition_value(argument, false));
+}
+
+// Whether the first word of argument names a macro, for #ifdef and #ifndef.
+static bool names_macro(const char* argument) {
+  const CppChecksMuted mute(!condition_matters(false));
+  return is_defined(argument) != nullptr;
 }
 
 static std::uint16_t do_ifdef(const char* argument) {
-  return enter_conditional(is_defined(argument) != nullptr ? 1 : 0);
+  return enter_conditional(names_macro(argument) ? 1 : 0);
 }
 
 static std::uint16_t do_ifndef(const char* argument) {
-  return enter_conditional(is_defined(argument) == nullptr ? 1 : 0);
+  return enter_conditional(names_macro(argument) ? 0 : 1);
 }
 
 static std::uint16_t do_elif(const char* argument) {
-  std::uint16_t t = condition_value(argument);
+  std::uint16_t t = condition_value(argument, true);
   if (cond_state == COND_SEEK)
     cond_state = static_cast<CondState>(COND_SEEK + t);
   else if (cond_state == COND_ON)
@@ -208,6 +233,7 @@ static std::uint16_t do_include(const char* argument) {
 
 static std::uint16_t do_pragma(const char* argument) {
   ExpandedOperand<OPERAND_SIZE> operand(argument, 0);
+  if (cpp_checks()) warn_pragma(operand.text);
   pragma_local(operand.text);
   return 0;
 }
@@ -315,8 +341,11 @@ std::uint16_t next_logical_line(char* buffer, std::uint16_t size) {
         continue;
       }
     }
+    if (cpp_checks())
+      warn_directive_line(raw_line, nullptr,
+                          section_active() ? LINE_ACTIVE : LINE_SKIPPED);
     if (!section_active()) continue;
-    if (raw_line_plain) {
+    if (raw_line_plain && shortcuts_on) {
       PlainExpansion result;
       expand_plain_line(buffer, size, raw_line, raw_line_length, result);
       logical_line_plain = result.plain;
@@ -325,6 +354,7 @@ std::uint16_t next_logical_line(char* buffer, std::uint16_t size) {
     }
     logical_line_plain = false;
     expand_line(buffer, size, raw_line, 0);
+    if (cpp_checks()) warn_text_line(buffer);
     return 0;
   }
 }

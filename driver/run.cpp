@@ -13,6 +13,7 @@
 #include <string>
 
 #include "base/chars.h"
+#include "base/cppwarn.h"
 #include "base/diag.h"
 #include "base/scan.h"
 #include "base/settings.h"
@@ -23,6 +24,7 @@
 #include "driver/output.h"
 #include "input/includes.h"
 #include "input/reader.h"
+#include "macros/cppwarn_define.h"
 #include "macros/define.h"
 #include "macros/expand.h"
 #include "macros/symbols.h"
@@ -107,6 +109,7 @@ static void set_strict(const char*, const char*);
 static void set_diagnostics(const char*, const char*);
 static void set_show_includes(const char*, const char*);
 static void set_list_macros(const char*, const char*);
+static void set_warn(const char*, const char*);
 
 // Thrown by --help and --version once they have written their text: the run
 // ends at once with status 0.
@@ -131,6 +134,8 @@ static const LongOption long_options[] = {
      "each include and how it was found (standard error)", set_show_includes},
     {"list-macros", nullptr, "the macros defined at the end (standard error)",
      set_list_macros},
+    {"warn", "=cpp", "warn wherever cpp would read a line otherwise",
+     set_warn},
 };
 
 // A value that is missing or empty is an error; the option is ignored.
@@ -202,6 +207,19 @@ static void set_diagnostics(const char* value, const char* argument) {
   }
 }
 
+// --warn=cpp: the checks need every line to take the rules, where they
+// are, so the shortcuts are off for the run.
+static void set_warn(const char* value, const char* argument) {
+  if (value == nullptr || *value == 0) {
+    if (!taking_settings_early) has_value(value, argument);
+  } else if (std::strcmp(value, "cpp") == 0) {
+    warn_cpp = true;
+    shortcuts_on = false;
+  } else {
+    bad_value(argument);
+  }
+}
+
 static void show_help(const char*, const char*) {
   std::fputs(usage_text, stdout);
   std::fputs("\nLong options:\n", stdout);
@@ -261,7 +279,8 @@ static void scan_early_options(int argc, char** argv) {
       const bool ending =
           option->act == show_help || option->act == show_version;
       const bool early =
-          option->act == set_strict || option->act == set_diagnostics;
+          option->act == set_strict || option->act == set_diagnostics ||
+          option->act == set_warn;
       if (pass == 0 ? ending : early) {
         taking_settings_early = true;
         if (takes_given_value(*option, value, argv[i]))
@@ -363,7 +382,7 @@ static bool may_start_block() {
 // A line of spaces alone is passed over, as the reader's caller passes it.
 static void copy_plain_lines() {
   if (label_mode != 0 || mark_mode != 0 || comment_depth != 0 ||
-      current_input == nullptr || !keeping_lines())
+      current_input == nullptr || !shortcuts_on || !keeping_lines())
     return;
   const char* text;
   std::size_t length;
@@ -533,6 +552,8 @@ static void reset_run_state() {
   reset_local_labels();
   reset_conversion();
   reset_line_markers();
+  reset_cpp_warnings();
+  reset_definition_warnings();
   block_file_name.clear();
   block_line = 0;
 }

@@ -148,6 +148,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 static const char* const option_sets[][3] = {
     {nullptr},       {"-g", nullptr}, {"-g", "-g", nullptr},
     {"-m", nullptr}, {"-M", nullptr},
+    {"--warn=cpp", nullptr},
 };
 constexpr std::size_t OPTION_SET_COUNT =
     sizeof option_sets / sizeof option_sets[0];

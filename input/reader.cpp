@@ -6,9 +6,11 @@
 #include <cstring>
 
 #include "base/chars.h"
+#include "base/cppwarn.h"
 #include "base/diag.h"
 #include "base/position.h"
 #include "base/scan.h"
+#include "base/settings.h"
 
 char raw_line[RAW_LINE_SIZE];       // the current source line, marked
 TextFile* current_input = nullptr;  // the file being read
@@ -44,6 +46,19 @@ static std::size_t line_length;
 constexpr std::uint8_t CLASSES_UNKNOWN = 0x80;
 static std::uint8_t read_classes = CLASSES_UNKNOWN;
 
+// --warn=cpp: set when the last read stopped on its count. Unless the next
+// one brings only the line end (or nothing), the line went on in a line of
+// its own.
+static bool cut_pending = false;
+// Called after each read of got bytes at text, with space bytes of room.
+[[gnu::noinline]] static void watch_line_cut(const char* text,
+                                             std::size_t got,
+                                             std::size_t space) {
+  if (cut_pending && (got > 1 || (got == 1 && text[0] != '\n')))
+    warn_cut_line();
+  cut_pending = got + 1 == space && text[got - 1] != '\n';
+}
+
 // Reads physical lines into raw_line, joining at a trailing backslash.
 // Returns 0 with a line, 1 when nothing more could be read.
 static std::uint16_t join_physical_lines() {
@@ -58,6 +73,7 @@ static std::uint16_t join_physical_lines() {
     std::size_t space =
         LINE_READ_SIZE - static_cast<std::size_t>(write - raw_line);
     std::size_t got = read_text_line(current_input, write, space);
+    if (cpp_checks()) watch_line_cut(write, got, space);
     if (got == 0) {
       if (int error = text_file_error(current_input)) report_read_error(error);
       return 1;
@@ -90,9 +106,11 @@ static void remove_comments() {
       out += n;
       in += n;
     } else if (in[0] == '/' && in[1] == '*') {
+      if (cpp_checks() && comment_depth > 0) warn_comment_mark(true);
       ++comment_depth;
       in += 2;
     } else if (in[0] == '*' && in[1] == '/') {
+      if (cpp_checks() && comment_depth == 0) warn_comment_mark(false);
       if (comment_depth > 0) --comment_depth;
       in += 2;
     } else if (comment_depth > 0) {
@@ -204,6 +222,7 @@ void reset_reader() {
   set_line(0, 0);
   current_line_cut = false;
   comment_depth = 0;
+  cut_pending = false;
   raw_line[0] = 0;
   raw_line_tabs_bare = false;
   raw_line_plain = false;

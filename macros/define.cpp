@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "base/chars.h"
+#include "base/cppwarn.h"
 #include "base/diag.h"
+#include "base/settings.h"
 #include "input/reader.h"
+#include "macros/cppwarn_define.h"
 
 // Releases a temporary text when a fatal report unwinds past it.
 namespace {
@@ -170,6 +173,8 @@ void define_macro(const char* text) {
       std::realloc(body, static_cast<std::size_t>(end - body) + 1)));
   macro->parameter_names = name_buffer.text;
   name_buffer.text = nullptr;
+  if (cpp_checks())
+    warn_definition(name, macro->parameter_count, macro->body, text);
   enter_macro(macro);
 }
 

@@ -7,11 +7,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "base/chars.h"
+#include "base/cppwarn.h"
 #include "base/diag.h"
+#include "base/settings.h"
 #include "input/reader.h"
+#include "macros/cppwarn_define.h"
+#include "macros/cppwarn_macros.h"
 #include "macros/define.h"
 #include "macros/symbols.h"
 
@@ -223,11 +228,31 @@ static inline bool ends_argument(char c, std::size_t& depth) {
 // Reads one argument, from the character after the '(' or ',' that starts
 // it to the ',' or ')' that ends it (not consumed), into argument_buffer;
 // returns its length.
+// --warn=cpp: set when the argument being collected holds text of an
+// argument of the macro around the call that cpp would have expanded first.
+static bool argument_from_outer;
+// The reference whose argument text the collection read last, and whether
+// "##" stands next to it (then cpp does not expand that text first).
+static const char* outer_reference;
+static bool outer_reference_pasted;
+
+// Notes that the cursor reads an argument of the macro around the call.
+static void note_outer_text(const TextCursor& cursor) {
+  if (cursor.resume_at != outer_reference) {
+    outer_reference = cursor.resume_at;
+    outer_reference_pasted =
+        reference_is_pasted(cursor.macro->body, cursor.macro->parameter_count,
+                            cursor.resume_at - 1);
+  }
+  argument_from_outer |= !outer_reference_pasted;
+}
+
 static std::size_t collect_argument(TextCursor& cursor) {
   std::size_t length = 0;
   std::size_t depth = 0;
   cursor.advance();
   for (unsigned char c; (c = cursor.peek()) != 0;) {
+    if (cpp_checks() && cursor.resume_at != nullptr) note_outer_text(cursor);
     // A run of plain bytes in one text is copied as it lies.
     const char* run = cursor.position;
     const char* end = run;
@@ -259,8 +284,12 @@ static std::size_t collect_argument(TextCursor& cursor) {
 static void collect_arguments(TextCursor& cursor, Macro* macro) {
   const std::size_t count = static_cast<std::size_t>(macro->parameter_count);
   std::size_t i = 0;
+  std::uint32_t from_outer = 0;  // for --warn=cpp
+  outer_reference = nullptr;
   for (;;) {
+    argument_from_outer = false;
     const std::size_t length = collect_argument(cursor);
+    if (argument_from_outer && i < 32) from_outer |= std::uint32_t{1} << i;
     spend_work(length);
     if (i < count) {
       const char* text = empty_text;
@@ -286,6 +315,7 @@ static void collect_arguments(TextCursor& cursor, Macro* macro) {
   }
   if (i != count) report(SEV_ERROR, "Wrong number of parameters into 'define'");
   for (; i < count; ++i) macro->argument_slots[i] = empty_text;
+  if (cpp_checks()) warn_pasted_arguments(*macro, from_outer);
 }
 
 // The macro named by a key of at most LOOKUP_KEY_SIZE characters when it is
@@ -321,6 +351,15 @@ static Macro* enter_call(TextCursor& cursor, Macro* macro) {
   return macro;
 }
 
+// --warn=cpp: the checks of the word at the cursor, read whole.
+static void warn_word_from(TextCursor cursor) {
+  std::string word;
+  for (unsigned char c; is_ident(static_cast<char>(c = cursor.peek()));
+       cursor.skip())
+    word += static_cast<char>(c);
+  warn_word(word.data(), word.size());
+}
+
 // The idle macro whose call starts at the cursor, busy now with its
 // arguments in place and the cursor behind the call; or null with the
 // cursor unmoved. The word may run across argument borders.
@@ -332,6 +371,7 @@ static Macro* match_call(TextCursor& cursor) {
     if (length < LOOKUP_KEY_SIZE) key[length++] = static_cast<char>(c);
     cursor.skip();
   }
+  if (cpp_checks()) warn_word_from(start);
   Macro* macro = idle_macro(key, length);
   if (macro != nullptr && (macro = enter_call(cursor, macro)) != nullptr)
     return macro;
@@ -452,6 +492,7 @@ static inline Macro* copy_plain_run(TextCursor& cursor, Output& output,
       if (end == nullptr) return nullptr;
       if (expansion_in_condition && at_defined(p)) return nullptr;
       const auto length = static_cast<std::size_t>(end - p);
+      if (cpp_checks()) warn_word(p, length);
       if (Macro* macro = idle_macro(p, std::min(length, LOOKUP_KEY_SIZE))) {
         word_end = end;
         return macro;
@@ -520,6 +561,7 @@ static char* expand_text(const char* text, Output output) {
       copy_defined(cursor, output);
     } else if (const char* end = whole_word_end(cursor)) {
       const auto length = static_cast<std::size_t>(end - cursor.position);
+      if (cpp_checks()) warn_word(cursor.position, length);
       expand_word(
           cursor, end,
           idle_macro(cursor.position, std::min(length, LOOKUP_KEY_SIZE)),
@@ -562,6 +604,7 @@ static inline const char* plain_literal_end(const char* p) {
 // control byte, another control byte, a word that may name a macro; or at
 // the start when the text is longer than the room.
 static bool copy_plain_start(const char*& source, char*& out, char* last) {
+  if (!shortcuts_on) return false;
   // The copy is never longer than the text: with room for all of it, no
   // byte needs a check of its own.
   const std::size_t length = std::strlen(source);
@@ -922,6 +965,7 @@ bool expand_inert_line(char* dest, std::size_t capacity, const char* text,
 std::uint16_t expand_plain_line(char* dest, std::uint16_t capacity,
                                 const char* source, std::size_t length,
                                 PlainExpansion& result) {
+  if (!shortcuts_on) return expand_line(dest, capacity, source, 0);
   if (capacity == 0) {
     result = PlainExpansion{};
     return 1;

@@ -11,9 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "base/cppwarn.h"
 #include "base/diag.h"
+#include "base/settings.h"
 #include "input/includes.h"
 #include "input/reader.h"
+#include "macros/cppwarn_define.h"
 #include "macros/expand.h"
 #include "macros/symbols.h"
 
@@ -54,6 +57,8 @@ class Directives : public testing::Test {
   }
   void TearDown() override {
     reset_state();
+    warn_cpp = false;
+    shortcuts_on = true;
     std::system(("rm -rf " + dir_).c_str());
   }
   static void reset_state() {
@@ -62,6 +67,8 @@ class Directives : public testing::Test {
     reset_includes();
     reset_reader();
     reset_directives();
+    reset_cpp_warnings();
+    reset_definition_warnings();
   }
   // Reads the row's file to its end. A fatal report ends the list with
   // "fatal"; the folder is left out of the file names in diagnostics.
@@ -317,6 +324,90 @@ TEST_F(Directives, LookupKeyAcrossBorders) {
        ""},
   };
   for (const Row& r : rows) check(r);
+}
+
+// --warn=cpp only adds warnings: each row gives the same lines as without
+// it, and a warning where cpp reads a line otherwise; the rows without one
+// are forms that cpp reads as rix does.
+TEST_F(Directives, CppWarnings) {
+  struct CppRow {
+    const char* name;
+    Lines source;
+    std::string warnings;
+  };
+  const std::string pasted = "#define P(a,b) a##b";
+  const CppRow rows[] = {
+      {"directives with spaces, unknown words, a lone '#'",
+       {"#  define X 1", "# ifdef X", "#endif", "#foo", "#", "# 12 comment"},
+       ""},
+      {"a tab after the word in a skipped section, not a conditional",
+       {"#if 0", "#define\tX 1", "#endif"},
+       ""},
+      {"a tab after the word of a skipped #endif",
+       {"#if 0", "#endif\tx", "#endif"},
+       warning_at(2, "Line is text to rix, not '#endif': a tab after the name "
+                     "(cpp takes any blank there)")},
+      {"'#' before a word that is no parameter, and in a literal",
+       {"#define F(x) #1 '#x' x", "#define G #x"},
+       ""},
+      {"objects pasted directly, an empty argument",
+       {pasted, "#define X x", "#define Y y", "P(X,Y) P(,Y)"},
+       ""},
+      // x##1 in O's body is pasted there: cpp does not expand it first.
+      {"an outer argument that is itself pasted",
+       {pasted, "#define X1 one", "#define O(x) P(x##1,z)", "O(X)"},
+       ""},
+      {"an outer argument pasted, at its start",
+       {pasted, "#define X one", "#define O(x) P(pre,x)", "O(X)"},
+       warning_at(4, "'X' in argument 'X' of 'P' is pasted by ## unexpanded "
+                     "(cpp expands an argument before it is passed on)")},
+      {"__FILE__ defined by the source",
+       {"#define __FILE__ \"f\"", "db __FILE__"},
+       ""},
+      {"32 characters are compared whole",
+       {"#define ABCDEFGHIJKLMNOPQRSTUVWXYZ012345 1",
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345",
+        "#ifdef ABCDEFGHIJKLMNOPQRSTUVWXYZ012345", "#endif"},
+       ""},
+      {"a long word across an argument border",
+       {"#define ABCDEFGHIJKLMNOPQRSTUVWXYZ012345 1", pasted,
+        "P(ABCDEFGHIJKLMNOP,QRSTUVWXYZ0123456)"},
+       warning_at(3, "Name 'ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456' is looked up by "
+                     "its first 32 characters and matches "
+                     "'ABCDEFGHIJKLMNOPQRSTUVWXYZ012345' (cpp compares names "
+                     "whole)")},
+      {"comments one after another, marks in literals",
+       {"a /* b */ c /* d */ e", "db '/*', \"*/\""},
+       ""},
+      {"a backslash in a GNU as macro's literal or comment",
+       {".macro m", ".ascii \"\\n\" ; \\x", ".endm", "a\\b"},
+       ""},
+  };
+  for (const CppRow& r : rows) {
+    SCOPED_TRACE(r.name);
+    // Without the option first: the lines and diagnostics to keep.
+    Row plain{r.name, r.source, {}, ""};
+    reset_state();
+    const std::string path = dir_ + "/t.asm";
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(nullptr, f);
+    for (const std::string& line : r.source)
+      std::fprintf(f, "%s\n", line.c_str());
+    std::fclose(f);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(0, open_input_file(path.c_str()));
+    char buffer[1024];
+    while (plain.want.size() < 100 && next_logical_line(buffer, 1024) == 0)
+      plain.want.push_back(std::to_string(current_line) + ":" + buffer);
+    plain.diagnostics = testing::internal::GetCapturedStdout();
+    ASSERT_EQ("", plain.diagnostics);
+    warn_cpp = true;
+    shortcuts_on = false;
+    plain.diagnostics = r.warnings;
+    check(plain);
+    warn_cpp = false;
+    shortcuts_on = true;
+  }
 }
 
 }  // namespace
