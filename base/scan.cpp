@@ -320,6 +320,7 @@ const ScanTwin* choose_twin() {
 }  // namespace
 
 const ScanTwin* scan_twin = choose_twin();  // the widest this CPU runs
+const ScanTwin* const scalar_scan_twin = &scalar_twin;
 
 const ScanTwin* const* runnable_scan_twins(std::size_t& count) {
   count = twin_count;

@@ -45,6 +45,8 @@ extern DiagnosticForm diagnostic_form;
 // every line then takes the rules alone. The output is the same either way;
 // the differential check of the tests holds the two roads together.
 extern bool shortcuts_on;
+// Sets shortcuts_on from RIX_NO_SHORTCUTS; the start of each run calls it.
+void read_shortcut_switch();
 
 // Back to the values a run starts with.
 void reset_settings();

@@ -160,7 +160,7 @@ std::size_t read_text_line(TextFile* file, char* dest, std::size_t size) {
       file->nul = file->nul || file->peek_nul;
       file->classes |= file->peek_classes;
     } else {
-      stop = scan_twin->find_line_stop(bytes, take, file->nul, file->classes);
+      stop = scan_in_use()->find_line_stop(bytes, take, file->nul, file->classes);
     }
     if (stop < take && bytes[stop] == '\n') {
       line_end = bytes + stop;
@@ -215,7 +215,7 @@ bool peek_whole_line(TextFile* file, std::size_t size, const char*& text,
   bool nul = false;
   classes = 0;
   const std::size_t stop =
-      scan_twin->find_line_stop(bytes, take, nul, classes);
+      scan_in_use()->find_line_stop(bytes, take, nul, classes);
   file->peek_start = file->start;
   file->peek_take = take;
   file->peek_stop = stop;

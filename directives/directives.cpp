@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/chars.h"
+#include "base/settings.h"
 #include "base/diag.h"
 #include "directives/pragma.h"
 #include "expr/expr.h"
@@ -306,7 +307,8 @@ std::uint16_t next_logical_line(char* buffer, std::uint16_t size) {
       }
     }
     if (!section_active()) continue;
-    if (raw_line_plain) {
+    // A plain line's shortcut: its words and calls put in straight.
+    if (raw_line_plain && shortcuts_on) {
       PlainExpansion result;
       expand_plain_line(buffer, size, raw_line, raw_line_length, result);
       logical_line_plain = result.plain;

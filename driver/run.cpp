@@ -421,7 +421,7 @@ static bool may_start_block() {
 // renaming leaves as it stands; no comment open, no -g or -m.
 // A line of spaces alone is passed over, as the reader's caller passes it.
 static void copy_plain_lines() {
-  if (label_mode != 0 || mark_mode != 0 || comment_depth != 0 ||
+  if (!shortcuts_on || label_mode != 0 || mark_mode != 0 || comment_depth != 0 ||
       current_input == nullptr || !keeping_lines())
     return;
   const char* text;
@@ -460,6 +460,7 @@ static void copy_plain_lines() {
       return;
     skip_peeked_line(current_input);
     current_line = line;
+    trace_line_work();
     // Bodies put in may hold bytes above 0x7F or a backslash; an empty
     // line is dropped, as renaming drops it.
     if (!result.substituted)
@@ -493,7 +494,7 @@ static void main_loop() {
     }
     // A plain line that renaming leaves as it stands starts no block unless
     // it starts with '%'.
-    if (logical_line_plain &&
+    if (shortcuts_on && logical_line_plain &&
         !plain_line_needs_renaming(expanded_line, logical_line_length) &&
         !may_start_block()) {
       // An empty line is dropped, as renaming drops it.
@@ -576,6 +577,7 @@ static int run_main(int argc, char** argv) {
 
 static void reset_run_state() {
   reset_settings();
+  read_shortcut_switch();
   reset_diagnostics();
   input_name = nullptr;
   output_path = nullptr;
@@ -597,6 +599,7 @@ static void reset_run_state() {
     console_prepared = true;
   }
   reset_expansion();
+  open_work_trace();
   symbol_table.clear();
   reset_includes();
   reset_reader();

@@ -137,7 +137,9 @@ void open_include(const char* argument) {
   std::string key = closing + name;
   std::string path;
   TextFile* file = nullptr;
-  if (auto kept = kept_includes.find(key); kept != kept_includes.end()) {
+  // The store is a shortcut: without it the file is searched and read again.
+  auto kept = shortcuts_on ? kept_includes.find(key) : kept_includes.end();
+  if (kept != kept_includes.end()) {
     path = kept->second.path;
     file = open_text_bytes(kept->second.bytes.data(),
                            kept->second.bytes.size());
@@ -160,7 +162,7 @@ void open_include(const char* argument) {
       report(SEV_ERROR, "Can't open include file %s", name.c_str());
       return;
     }
-    keep_include(std::move(key), path, file);
+    if (shortcuts_on) keep_include(std::move(key), path, file);
   }
   if (include_listed.insert(path).second) include_list.push_back(path);
   IncludeFrame& frame = include_stack[include_depth++];

@@ -4,6 +4,7 @@
 // the machine stack, so a chain of any depth expands.
 #include "macros/expand.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -11,6 +12,8 @@
 
 #include "base/chars.h"
 #include "base/diag.h"
+#include "base/position.h"
+#include "base/settings.h"
 #include "input/reader.h"
 #include "macros/define.h"
 #include "macros/symbols.h"
@@ -72,7 +75,12 @@ struct Output {
 constexpr std::size_t LINE_WORK_BUDGET = std::size_t{1} << 27;
 // Entering a call costs about as much as copying this many bytes.
 constexpr std::size_t CALL_WORK = 16;
-static std::size_t line_work;  // spent on the current line
+// Spent on the current line. Only begin_line_work, count_work and
+// take_back_work change it: every road counts through count_work, so none
+// can pass the budget unseen.
+static std::size_t line_work;
+// A test seam (RIX_WORK_TRACE, see open_work_trace), or null.
+static std::FILE* work_trace;
 // The output's end when the call or body end at hand was met: where the
 // line ends when the budget runs out.
 static char* output_before_call;
@@ -172,9 +180,19 @@ static void release_stack() {
   }
 }
 
-static inline void spend_work(std::size_t units) {
+// Every expansion of a line starts here.
+static inline void begin_line_work() { line_work = 0; }
+
+// Counts units of work; past the budget the line ends.
+static inline void count_work(std::size_t units) {
   line_work += units;
   if (line_work > LINE_WORK_BUDGET) throw ExpansionTooCostly{};
+}
+
+// Undoes what a shortcut counted before it handed over to the full scan,
+// which counts the same text again.
+static inline void take_back_work(std::size_t spent_before) {
+  line_work = spent_before;
 }
 
 static void grow_argument_buffer() {
@@ -231,7 +249,8 @@ static std::size_t collect_argument(TextCursor& cursor) {
     // A run of plain bytes in one text is copied as it lies.
     const char* run = cursor.position;
     const char* end = run;
-    while (is_plain_argument_byte(*end)) ++end;
+    if (shortcuts_on)
+      while (is_plain_argument_byte(*end)) ++end;
     if (end != run) {
       const std::size_t n = static_cast<std::size_t>(end - run);
       while (length + n >= argument_capacity)
@@ -261,7 +280,7 @@ static void collect_arguments(TextCursor& cursor, Macro* macro) {
   std::size_t i = 0;
   for (;;) {
     const std::size_t length = collect_argument(cursor);
-    spend_work(length);
+    count_work(length);
     if (i < count) {
       const char* text = empty_text;
       if (length > 0) {
@@ -291,7 +310,7 @@ static void collect_arguments(TextCursor& cursor, Macro* macro) {
 // The macro named by a key of at most LOOKUP_KEY_SIZE characters when it is
 // idle, or null.
 static inline Macro* idle_macro(const char* key, std::size_t length) {
-  if (!symbol_table.may_hold(key, length)) return nullptr;
+  if (shortcuts_on && !symbol_table.may_hold(key, length)) return nullptr;
   Macro* macro = static_cast<Macro*>(symbol_table.find_node(key, length));
   if (macro == nullptr || macro->argument_slots[0] != nullptr) return nullptr;
   return macro;
@@ -301,7 +320,7 @@ static inline Macro* idle_macro(const char* key, std::size_t length) {
 // now with its arguments in place and the cursor behind the call; or null
 // with the cursor unmoved when the name takes parameters and no "(" follows.
 static Macro* enter_call(TextCursor& cursor, Macro* macro) {
-  spend_work(CALL_WORK);
+  count_work(CALL_WORK);
   if (macro->parameter_count == 0) {
     macro->argument_slots[0] = empty_text;
     return macro;
@@ -489,11 +508,15 @@ static void expand_word(TextCursor& cursor, const char* end, Macro* macro,
 // produced: each frame is read to its end, a call pushes the frame of its
 // body, and the end of a body makes its macro idle again.
 static char* expand_text(const char* text, Output output) {
+  // Without the shortcuts every character goes through the cursor, and
+  // every word through match_call.
+  const bool runs = shortcuts_on;
   TextCursor cursor{text, nullptr, nullptr};
   push_frame(cursor);
   for (;;) {
     const char* word_end;
-    if (Macro* macro = copy_plain_run(cursor, output, word_end)) {
+    if (Macro* macro = runs ? copy_plain_run(cursor, output, word_end)
+                            : nullptr) {
       expand_word(cursor, word_end, macro, output);
       continue;
     }
@@ -503,7 +526,7 @@ static char* expand_text(const char* text, Output output) {
         release_macro(macro);
         // The whole body has been read: the cursor stands at its end.
         output_before_call = output.expansion_out;
-        spend_work(static_cast<std::size_t>(cursor.position - macro->body));
+        count_work(static_cast<std::size_t>(cursor.position - macro->body));
       }
       expansion_stack.pop_back();
       if (expansion_stack.empty()) return output.expansion_out;
@@ -518,7 +541,7 @@ static char* expand_text(const char* text, Output output) {
       cursor.skip();
     } else if (expansion_in_condition && at_defined(cursor.position)) {
       copy_defined(cursor, output);
-    } else if (const char* end = whole_word_end(cursor)) {
+    } else if (const char* end = runs ? whole_word_end(cursor) : nullptr) {
       const auto length = static_cast<std::size_t>(end - cursor.position);
       expand_word(
           cursor, end,
@@ -651,12 +674,18 @@ static bool substitute_inert_run(char* dest, std::size_t capacity,
 std::uint16_t expand_line(char* dest, std::uint16_t capacity,
                           const char* source, std::uint16_t in_condition) {
   if (capacity == 0) return 1;  // not even room for the terminator
+  begin_line_work();
   char* out = dest;
   // In a condition, "defined" is a word that takes the full scan.
-  if (in_condition == 0 && copy_plain_start(source, out, dest + capacity - 1))
+  if (shortcuts_on && in_condition == 0 &&
+      copy_plain_start(source, out, dest + capacity - 1)) {
+    trace_line_work();
     return 0;
-  line_work = 0;
-  return expand_rest(dest, capacity, source, out, in_condition);
+  }
+  const std::uint16_t status =
+      expand_rest(dest, capacity, source, out, in_condition);
+  trace_line_work();
+  return status;
 }
 
 // Whether the body of an object-like macro expands to itself: it holds no
@@ -762,7 +791,7 @@ static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
                      char* last, int depth) {
   if (depth > PUT_DEPTH) return Put::NEEDS_SCAN;
   const bool inert = is_inert(macro);
-  line_work += CALL_WORK;  // a call is entered before its "(" is looked for
+  count_work(CALL_WORK);  // a call is entered before its "(" is looked for
   const char* body = macro->body;
   const char* body_end = body + macro->body_length;
   char spliced[SPLICED_BODY_MAX];
@@ -786,7 +815,7 @@ static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
       first[count] = start;
       stop[count] = a;
       ++count;
-      line_work += static_cast<std::size_t>(a - start);
+      count_work(static_cast<std::size_t>(a - start));
       if (*a == ')') {
         p = a + 1;
         break;
@@ -819,16 +848,24 @@ static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
       return Put::NEEDS_SCAN;
     std::memcpy(out, body, macro->body_length);
     out += macro->body_length;
-    line_work += macro->body_length;
+    count_work(macro->body_length);
     return Put::DONE;
   }
-  macro->argument_slots[0] = empty_text;  // busy
-  const bool sound = put_text(body, body_end, out, last, depth);
-  macro->argument_slots[0] = nullptr;  // idle again
-  line_work += macro->body_length;
-  // No plain line comes near the budget this way; past it the full scan
-  // says where the line ends.
-  return sound && line_work <= LINE_WORK_BUDGET ? Put::DONE : Put::NEEDS_SCAN;
+  // Busy while its body is read, idle again however that ends.
+  struct BusyMacro {
+    Macro* macro;
+    explicit BusyMacro(Macro* m) : macro(m) {
+      macro->argument_slots[0] = empty_text;
+    }
+    ~BusyMacro() { macro->argument_slots[0] = nullptr; }
+  };
+  bool sound;
+  {
+    const BusyMacro busy(macro);
+    sound = put_text(body, body_end, out, last, depth);
+  }
+  count_work(macro->body_length);
+  return sound ? Put::DONE : Put::NEEDS_SCAN;
 }
 
 // Expands a plain text (see expand_plain_line) of the bytes [text, end) as
@@ -863,10 +900,15 @@ static bool substitute_inert_run(char* dest, std::size_t capacity,
     }
     char* const word_out = out;
     const std::size_t work_before = line_work;
-    const Put put = put_macro(macro, p, end, out, last, 0);
+    Put put;
+    try {
+      put = put_macro(macro, p, end, out, last, 0);
+    } catch (const ExpansionTooCostly&) {
+      put = Put::NEEDS_SCAN;  // the full scan says where the line ends
+    }
     if (put == Put::NEEDS_SCAN) {
       out = word_out;
-      line_work = work_before;
+      take_back_work(work_before);
       stop = word;
       return false;
     }
@@ -892,7 +934,7 @@ static bool put_inert_line(char* dest, std::size_t capacity, const char* text,
                            std::size_t length, PlainExpansion& result,
                            const char*& stop, char*& out) {
   result = PlainExpansion{};
-  line_work = 0;
+  begin_line_work();
   stop = text;
   out = dest;
   if (length >= capacity) return false;  // the full scan reports it
@@ -912,6 +954,7 @@ bool expand_inert_line(char* dest, std::size_t capacity, const char* text,
   // Most lines of a text with no macro defined come this way: no call.
   if (!symbol_table.may_hold_any() && length < capacity) {
     result = PlainExpansion{};
+    begin_line_work();
     return true;
   }
   const char* stop;
@@ -928,13 +971,17 @@ std::uint16_t expand_plain_line(char* dest, std::uint16_t capacity,
   }
   const char* stop;
   char* out;
-  if (!put_inert_line(dest, capacity, source, length, result, stop, out))
-    return expand_rest(dest, capacity, stop, out, 0);
+  if (!put_inert_line(dest, capacity, source, length, result, stop, out)) {
+    const std::uint16_t status = expand_rest(dest, capacity, stop, out, 0);
+    trace_line_work();
+    return status;
+  }
   if (!result.substituted) {  // the whole line is its own expansion
     std::memcpy(dest, source, length + 1);
     result.plain = true;
     result.length = length;
   }
+  trace_line_work();
   return 0;
 }
 
@@ -977,4 +1024,20 @@ static std::uint16_t expand_rest(char* dest, std::uint16_t capacity,
 void reset_expansion() {
   release_stack();
   arena_top = 0;  // every macro is idle: no text is in use
+  if (work_trace != nullptr) std::fclose(work_trace);
+  work_trace = nullptr;
 }
+
+void open_work_trace() {
+  if (work_trace != nullptr) std::fclose(work_trace);
+  const char* name = std::getenv("RIX_WORK_TRACE");
+  work_trace = name != nullptr && *name != 0 ? std::fopen(name, "a") : nullptr;
+}
+
+void trace_line_work() {
+  if (work_trace == nullptr || line_work == 0) return;
+  std::fprintf(work_trace, "%s:%u %zu\n", current_file_name.c_str(),
+               static_cast<unsigned>(current_line), line_work);
+}
+
+std::size_t line_work_spent() { return line_work; }

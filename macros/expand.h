@@ -52,4 +52,17 @@ bool expand_inert_line(char* dest, std::size_t capacity, const char* text,
 // expansion (a fatal report), releasing its argument texts.
 void reset_expansion();
 
+// The work counted for the last line expanded (calls entered, argument bytes
+// gathered, body bytes read).
+std::size_t line_work_spent();
+
+// A test seam, not a user option: when the environment variable
+// RIX_WORK_TRACE names a file at the start of a run, each line whose
+// expansion counted work adds "FILE:LINE WORK" to it, so that the tests can
+// hold the roads of a line to the same work. Closed by reset_expansion.
+void open_work_trace();
+// Adds the line just expanded to the trace; each road calls it once it has
+// taken the line.
+void trace_line_work();
+
 #endif  // RIX_MACROS_EXPAND_H
