@@ -403,6 +403,11 @@ static void copy_block_output(const std::string& name) {
   std::remove(name.c_str());
 }
 
+// Whether the progress display shows the line: every 32nd, unless quiet.
+static bool shows_progress(std::uint16_t line) {
+  return !quiet && line % 32 == 0;
+}
+
 // Whether the line at hand may be a "%conv" line: only one whose first byte
 // after blanks is '%'.
 static bool may_start_block() {
@@ -410,6 +415,12 @@ static bool may_start_block() {
   skip_blanks(p);
   return *p == '%';
 }
+
+// ---------------------------------------------------------------------------
+// Shortcut: the whole-line copy. It writes exactly what main_loop's road
+// below writes for a line it takes, and leaves every other line, where it
+// stands, to that road; off while shortcuts_on is false.
+// ---------------------------------------------------------------------------
 
 // Copies the lines that need nothing but a copy from the input's buffer to
 // the output's at once, as many as follow one another, and writes each just
@@ -434,7 +445,7 @@ static void copy_plain_lines() {
         current_line == 0)
       return;
     const auto line = static_cast<std::uint16_t>(current_line + 1);
-    if (!quiet && line % 32 == 0) return;
+    if (shows_progress(line)) return;
     const char* const end = text + length;
     const char* p = text;
     while (p < end && *p == ' ') ++p;
@@ -473,6 +484,10 @@ static void copy_plain_lines() {
   }
 }
 
+// The road of every line: read, directives and expansion
+// (next_logical_line), the first-line rule, progress, then a "%conv" block or
+// label renaming and the writer. The whole-line copy above takes what it can
+// first.
 static void main_loop() {
   for (;;) {
     copy_plain_lines();
@@ -482,7 +497,7 @@ static void main_loop() {
       line_bias_slot() = 1;
       continue;
     }
-    if (!quiet && current_line % 32 == 0) {
+    if (shows_progress(current_line)) {
       std::printf("%s(%u)          \r", current_file_name.c_str(),
                   static_cast<unsigned>(current_line));
       if (console_is_terminal) std::fflush(stdout);
@@ -492,8 +507,9 @@ static void main_loop() {
       block_file_name = current_file_name;
       block_line = current_line;
     }
-    // A plain line that renaming leaves as it stands starts no block unless
-    // it starts with '%'.
+    // Shortcut: a plain line that renaming leaves as it stands, and that
+    // starts no block (only a '%' could), goes to the writer at once, as
+    // renaming would write it.
     if (shortcuts_on && logical_line_plain &&
         !plain_line_needs_renaming(expanded_line, logical_line_length) &&
         !may_start_block()) {

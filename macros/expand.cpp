@@ -1,7 +1,8 @@
 // macros/expand.cpp: macro expansion straight into the caller's buffer. A
 // call is expanded by reading the macro's body with the call's arguments put
 // in at its references. Nested calls are frames on an explicit stack, not on
-// the machine stack, so a chain of any depth expands.
+// the machine stack, so a chain of any depth expands. The rule (the full scan)
+// comes first; the shortcuts beside it follow in a section of their own.
 #include "macros/expand.h"
 
 #include <cstdio>
@@ -563,6 +564,91 @@ static char* expand_text(const char* text, Output output) {
   }
 }
 
+// The full scan from source on, into out; dest is the whole line's.
+static std::uint16_t expand_rest(char* dest, std::uint16_t capacity,
+                                 const char* source, char* out,
+                                 std::uint16_t in_condition) {
+  expansion_in_condition = in_condition != 0;
+  output_before_call = out;
+  char* end;
+  try {
+    end = expand_text(
+        source,
+        Output{out, static_cast<std::uint16_t>(capacity - 1 - (out - dest))});
+  } catch (const ExpansionFull&) {
+    dest[capacity - 1] = 0;  // the output is full exactly when it aborts
+    release_stack();
+    report(SEV_ERROR, "Line after macro expansion too long");
+    return 1;
+  } catch (const ExpansionTooCostly&) {
+    *output_before_call = 0;  // the line as far as it got
+    release_stack();
+    report(SEV_ERROR, "Macro expansion needs too much work");
+    return 1;
+  } catch (...) {
+    release_stack();  // a fatal report: leave every macro idle
+    throw;
+  }
+  // A 0x1F byte of the output can only be a 0x1F character of the source.
+  // What the plain start copied holds none.
+  *end = 0;
+  char* kept = static_cast<char*>(
+      std::memchr(out, ESCAPE_MARK, static_cast<std::size_t>(end - out)));
+  if (kept == nullptr) return 0;
+  for (const char* p = kept; p < end; ++p)
+    if (*p != ESCAPE_MARK) *kept++ = *p;
+  *kept = 0;
+  return 0;
+}
+
+// The shortcut at the start of expand_line (below, with the others).
+static bool copy_plain_start(const char*& source, char*& out, char* last);
+
+std::uint16_t expand_line(char* dest, std::uint16_t capacity,
+                          const char* source, std::uint16_t in_condition) {
+  if (capacity == 0) return 1;  // not even room for the terminator
+  begin_line_work();
+  char* out = dest;
+  // In a condition, "defined" is a word that takes the full scan.
+  if (shortcuts_on && in_condition == 0 &&
+      copy_plain_start(source, out, dest + capacity - 1)) {
+    trace_line_work();
+    return 0;
+  }
+  const std::uint16_t status =
+      expand_rest(dest, capacity, source, out, in_condition);
+  trace_line_work();
+  return status;
+}
+
+void reset_expansion() {
+  release_stack();
+  arena_top = 0;  // every macro is idle: no text is in use
+  if (work_trace != nullptr) std::fclose(work_trace);
+  work_trace = nullptr;
+}
+
+void open_work_trace() {
+  if (work_trace != nullptr) std::fclose(work_trace);
+  const char* name = std::getenv("RIX_WORK_TRACE");
+  work_trace = name != nullptr && *name != 0 ? std::fopen(name, "a") : nullptr;
+}
+
+void trace_line_work() {
+  if (work_trace == nullptr || line_work == 0) return;
+  std::fprintf(work_trace, "%s:%u %zu\n", current_file_name.c_str(),
+               static_cast<unsigned>(current_line), line_work);
+}
+
+std::size_t line_work_spent() { return line_work; }
+
+// ---------------------------------------------------------------------------
+// Shortcuts. Each gives exactly what the full scan above gives for the lines
+// it takes, counts the same work through count_work, and hands over to the
+// full scan (expand_rest) at anything else; none runs while shortcuts_on is
+// false. The differential tests hold them to the rule.
+// ---------------------------------------------------------------------------
+
 // The end of the quoted literal at p when it holds no control byte, so that
 // it is copied as it lies; else null. An open literal runs to the end.
 static inline const char* plain_literal_end(const char* p) {
@@ -660,32 +746,6 @@ static bool copy_plain_start(const char*& source, char*& out, char* last) {
   source = p;
   out = o;
   return false;
-}
-
-// The full scan from source on, into out; dest is the whole line's.
-static std::uint16_t expand_rest(char* dest, std::uint16_t capacity,
-                                 const char* source, char* out,
-                                 std::uint16_t in_condition);
-static bool substitute_inert_run(char* dest, std::size_t capacity,
-                                 const char* text, const char* end,
-                                 const char*& stop, char*& out,
-                                 bool& substituted);
-
-std::uint16_t expand_line(char* dest, std::uint16_t capacity,
-                          const char* source, std::uint16_t in_condition) {
-  if (capacity == 0) return 1;  // not even room for the terminator
-  begin_line_work();
-  char* out = dest;
-  // In a condition, "defined" is a word that takes the full scan.
-  if (shortcuts_on && in_condition == 0 &&
-      copy_plain_start(source, out, dest + capacity - 1)) {
-    trace_line_work();
-    return 0;
-  }
-  const std::uint16_t status =
-      expand_rest(dest, capacity, source, out, in_condition);
-  trace_line_work();
-  return status;
 }
 
 // Whether the body of an object-like macro expands to itself: it holds no
@@ -984,60 +1044,3 @@ std::uint16_t expand_plain_line(char* dest, std::uint16_t capacity,
   trace_line_work();
   return 0;
 }
-
-static std::uint16_t expand_rest(char* dest, std::uint16_t capacity,
-                                 const char* source, char* out,
-                                 std::uint16_t in_condition) {
-  expansion_in_condition = in_condition != 0;
-  output_before_call = out;
-  char* end;
-  try {
-    end = expand_text(
-        source,
-        Output{out, static_cast<std::uint16_t>(capacity - 1 - (out - dest))});
-  } catch (const ExpansionFull&) {
-    dest[capacity - 1] = 0;  // the output is full exactly when it aborts
-    release_stack();
-    report(SEV_ERROR, "Line after macro expansion too long");
-    return 1;
-  } catch (const ExpansionTooCostly&) {
-    *output_before_call = 0;  // the line as far as it got
-    release_stack();
-    report(SEV_ERROR, "Macro expansion needs too much work");
-    return 1;
-  } catch (...) {
-    release_stack();  // a fatal report: leave every macro idle
-    throw;
-  }
-  // A 0x1F byte of the output can only be a 0x1F character of the source.
-  // What the plain start copied holds none.
-  *end = 0;
-  char* kept = static_cast<char*>(
-      std::memchr(out, ESCAPE_MARK, static_cast<std::size_t>(end - out)));
-  if (kept == nullptr) return 0;
-  for (const char* p = kept; p < end; ++p)
-    if (*p != ESCAPE_MARK) *kept++ = *p;
-  *kept = 0;
-  return 0;
-}
-
-void reset_expansion() {
-  release_stack();
-  arena_top = 0;  // every macro is idle: no text is in use
-  if (work_trace != nullptr) std::fclose(work_trace);
-  work_trace = nullptr;
-}
-
-void open_work_trace() {
-  if (work_trace != nullptr) std::fclose(work_trace);
-  const char* name = std::getenv("RIX_WORK_TRACE");
-  work_trace = name != nullptr && *name != 0 ? std::fopen(name, "a") : nullptr;
-}
-
-void trace_line_work() {
-  if (work_trace == nullptr || line_work == 0) return;
-  std::fprintf(work_trace, "%s:%u %zu\n", current_file_name.c_str(),
-               static_cast<unsigned>(current_line), line_work);
-}
-
-std::size_t line_work_spent() { return line_work; }
