@@ -160,7 +160,8 @@ std::size_t read_text_line(TextFile* file, char* dest, std::size_t size) {
       file->nul = file->nul || file->peek_nul;
       file->classes |= file->peek_classes;
     } else {
-      stop = scan_in_use()->find_line_stop(bytes, take, file->nul, file->classes);
+      stop = scan_in_use()->find_line_stop(bytes, take, file->nul,
+                                           file->classes);
     }
     if (stop < take && bytes[stop] == '\n') {
       line_end = bytes + stop;

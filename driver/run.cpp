@@ -432,7 +432,8 @@ static bool may_start_block() {
 // renaming leaves as it stands; no comment open, no -g or -m.
 // A line of spaces alone is passed over, as the reader's caller passes it.
 static void copy_plain_lines() {
-  if (!shortcuts_on || label_mode != 0 || mark_mode != 0 || comment_depth != 0 ||
+  if (!shortcuts_on || label_mode != 0 || mark_mode != 0 ||
+      comment_depth != 0 ||
       current_input == nullptr || !keeping_lines())
     return;
   const char* text;

@@ -106,8 +106,8 @@ static void remove_comments() {
 // where its control bytes stand, and its length.
 static std::uint8_t scan_line(bool tabs_bare) {
   std::uint8_t found = 0;
-  line_length = scan_in_use()->classify_line(raw_line, LINE_READ_SIZE, control_at,
-                                         control_count, found, tabs_bare);
+  line_length = scan_in_use()->classify_line(
+      raw_line, LINE_READ_SIZE, control_at, control_count, found, tabs_bare);
   return found;
 }
 

@@ -80,8 +80,6 @@ constexpr std::size_t CALL_WORK = 16;
 // take_back_work change it: every road counts through count_work, so none
 // can pass the budget unseen.
 static std::size_t line_work;
-// A test seam (RIX_WORK_TRACE, see open_work_trace), or null.
-static std::FILE* work_trace;
 // The output's end when the call or body end at hand was met: where the
 // line ends when the budget runs out.
 static char* output_before_call;
@@ -184,10 +182,14 @@ static void release_stack() {
 // Every expansion of a line starts here.
 static inline void begin_line_work() { line_work = 0; }
 
+[[noreturn]] __attribute__((noinline, cold)) static void work_exceeded() {
+  throw ExpansionTooCostly{};
+}
+
 // Counts units of work; past the budget the line ends.
 static inline void count_work(std::size_t units) {
   line_work += units;
-  if (line_work > LINE_WORK_BUDGET) throw ExpansionTooCostly{};
+  if (__builtin_expect(line_work > LINE_WORK_BUDGET, 0)) work_exceeded();
 }
 
 // Undoes what a shortcut counted before it handed over to the full scan,
@@ -309,12 +311,18 @@ static void collect_arguments(TextCursor& cursor, Macro* macro) {
 }
 
 // The macro named by a key of at most LOOKUP_KEY_SIZE characters when it is
-// idle, or null.
-static inline Macro* idle_macro(const char* key, std::size_t length) {
-  if (shortcuts_on && !symbol_table.may_hold(key, length)) return nullptr;
+// idle, or null. With filter, the name filter settles most words first: a
+// shortcut, taken while shortcuts_on.
+static inline Macro* idle_macro(const char* key, std::size_t length,
+                                bool filter) {
+  if (filter && !symbol_table.may_hold(key, length)) return nullptr;
   Macro* macro = static_cast<Macro*>(symbol_table.find_node(key, length));
   if (macro == nullptr || macro->argument_slots[0] != nullptr) return nullptr;
   return macro;
+}
+
+static inline Macro* idle_macro(const char* key, std::size_t length) {
+  return idle_macro(key, length, shortcuts_on);
 }
 
 // With the cursor right behind the name of an idle macro: the macro, busy
@@ -472,7 +480,8 @@ static inline Macro* copy_plain_run(TextCursor& cursor, Output& output,
       if (end == nullptr) return nullptr;
       if (expansion_in_condition && at_defined(p)) return nullptr;
       const auto length = static_cast<std::size_t>(end - p);
-      if (Macro* macro = idle_macro(p, std::min(length, LOOKUP_KEY_SIZE))) {
+      if (Macro* macro =
+              idle_macro(p, std::min(length, LOOKUP_KEY_SIZE), true)) {
         word_end = end;
         return macro;
       }
@@ -624,19 +633,22 @@ std::uint16_t expand_line(char* dest, std::uint16_t capacity,
 void reset_expansion() {
   release_stack();
   arena_top = 0;  // every macro is idle: no text is in use
-  if (work_trace != nullptr) std::fclose(work_trace);
-  work_trace = nullptr;
+  if (work_trace_file != nullptr) std::fclose(work_trace_file);
+  work_trace_file = nullptr;
 }
 
 void open_work_trace() {
-  if (work_trace != nullptr) std::fclose(work_trace);
+  if (work_trace_file != nullptr) std::fclose(work_trace_file);
   const char* name = std::getenv("RIX_WORK_TRACE");
-  work_trace = name != nullptr && *name != 0 ? std::fopen(name, "a") : nullptr;
+  work_trace_file =
+      name != nullptr && *name != 0 ? std::fopen(name, "a") : nullptr;
 }
 
-void trace_line_work() {
-  if (work_trace == nullptr || line_work == 0) return;
-  std::fprintf(work_trace, "%s:%u %zu\n", current_file_name.c_str(),
+std::FILE* work_trace_file = nullptr;
+
+void write_line_work() {
+  if (line_work == 0) return;
+  std::fprintf(work_trace_file, "%s:%u %zu\n", current_file_name.c_str(),
                static_cast<unsigned>(current_line), line_work);
 }
 
@@ -799,7 +811,8 @@ static inline Macro* word_macro(const char*& p, const char* end) {
   do ++p;
   while (p < end && is_ident(*p));
   return idle_macro(
-      word, std::min(static_cast<std::size_t>(p - word), LOOKUP_KEY_SIZE));
+      word, std::min(static_cast<std::size_t>(p - word), LOOKUP_KEY_SIZE),
+      true);
 }
 
 // Copies [run, stop) to out when the room up to last holds it.

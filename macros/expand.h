@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 // Expands source into dest (capacity bytes with the terminator) and removes
 // the ESCAPE_MARK bytes from the result. With in_condition nonzero, "defined"
@@ -63,6 +64,10 @@ std::size_t line_work_spent();
 void open_work_trace();
 // Adds the line just expanded to the trace; each road calls it once it has
 // taken the line.
-void trace_line_work();
+extern std::FILE* work_trace_file;  // open_work_trace's file, or null
+void write_line_work();
+inline void trace_line_work() {
+  if (work_trace_file != nullptr) write_line_work();
+}
 
 #endif  // RIX_MACROS_EXPAND_H

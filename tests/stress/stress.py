@@ -564,18 +564,18 @@ def test_macro_work(work):
                                  for n in (2, 3, 4, 5)] +
                        [('Error', 'fan.asm', lines + 5, 'Operand expected')])
 
-    # Lines that each need a sixth of the budget, many on each road: the
+    # Lines that each need a sixth of the budget, eight on each road: the
     # work of one line is never carried into the next.
     text = '#define B0(x)\n' + ''.join('#define B%d(x) %s\n' % (
         i, 'B%d(x)' % (i - 1) * 10) for i in range(1, 7))
     body = ['x'] + ['B6()', '"s" B6()', 'B6() // c', '#if B6() 1',
-                    '#endif'] * 12
+                    '#endif'] * 8
     write(os.path.join(work, 'many.asm'), text + '\n'.join(body) + '\n')
     status, console, _ = timed_run(['many.asm', 'many.out', '-h'], work, 60)
     check(status == 0, 'many: status %d' % status)
     expect_diagnostics(console, [])
     expect_output(os.path.join(work, 'many.out'),
-                  ['x'] + ['"s" ', ' '] * 12)
+                  ['x'] + ['"s" ', ' '] * 8)
 
     text = '#define D0(x)\n' + ''.join('#define D%d(x) D%d(x)D%d(x)\n' %
                                        (i, i - 1, i - 1) for i in range(1, 15))

@@ -237,8 +237,8 @@ TEST(SymbolTree, NamesSharingBytePositionsProbeShortly) {
   const Row rows[] = {
       {"4 bytes, the middle two vary",
        [](unsigned i) {
-         return std::string("a") + char('A' + i % 52) + char('A' + i / 52 % 52) +
-                "z";
+         return std::string("a") + char('A' + i % 52) +
+                char('A' + i / 52 % 52) + "z";
        }},
       {"16 bytes, the high bytes of each word vary",
        [](unsigned i) {
@@ -256,8 +256,8 @@ TEST(SymbolTree, NamesSharingBytePositionsProbeShortly) {
       {"40 bytes, one word of the loop varies",
        [](unsigned i) {
          char text[41];
-         std::snprintf(text, sizeof text, "prefix_common_part_%06u_common_tail_x",
-                       i);
+         std::snprintf(text, sizeof text, "prefix_common_part_%06u_%s", i,
+                       "common_tail_x");
          return std::string(text);
        }},
   };
