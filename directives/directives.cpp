@@ -307,7 +307,8 @@ std::uint16_t next_logical_line(char* buffer, std::uint16_t size) {
       }
     }
     if (!section_active()) continue;
-    // A plain line's shortcut: its words and calls put in straight.
+    // A plain line's shortcut: its words and calls replaced by their bodies
+    // at once.
     if (raw_line_plain && shortcuts_on) {
       PlainExpansion result;
       expand_plain_line(buffer, size, raw_line, raw_line_length, result);

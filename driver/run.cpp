@@ -424,11 +424,11 @@ static bool may_start_block() {
 
 // Copies the lines that need nothing but a copy from the input's buffer to
 // the output's at once, as many as follow one another, and writes each just
-// as the whole road from reader to writer would: a line the buffer holds
+// as the rules from reader to writer would: a line the buffer holds
 // whole, with no literal, comment, control byte but the tab, backslash or
 // byte above 0x7F, that is no directive, no "%conv" line, not the first line
 // of a file (it may be "@ME.FORMAT") nor one that shows progress, and whose
-// words and calls need no more than bodies put in straight, and that label
+// words and calls need no more than bodies put in at once, and that label
 // renaming leaves as it stands; no comment open, no -g or -m.
 // A line of spaces alone is passed over, as the reader's caller passes it.
 static void copy_plain_lines() {
@@ -460,12 +460,12 @@ static void copy_plain_lines() {
     if (*p == '#') return;
     while (p < end && is_blank(*p)) ++p;
     PlainExpansion result;
-    if (*p == '%' || !expand_inert_line(expanded_line, EXPANDED_LINE_SIZE, text,
+    if (*p == '%' || !expand_by_put_in(expanded_line, EXPANDED_LINE_SIZE, text,
                                         length, result) ||
         (result.substituted && may_start_block()))
       return;
-    // A line that renaming changes (or that opens a scope) takes the whole
-    // road.
+    // A line that renaming changes (or that opens a scope) is left to
+    // main_loop.
     if (result.substituted ? result.plain && plain_line_needs_renaming(
                                                  expanded_line, result.length)
                            : plain_line_needs_renaming(text, length))

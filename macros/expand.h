@@ -17,7 +17,7 @@
 std::uint16_t expand_line(char* dest, std::uint16_t capacity,
                           const char* source, std::uint16_t in_condition);
 
-// What expand_plain_line and expand_inert_line tell of a result.
+// What expand_plain_line and expand_by_put_in tell of a result.
 struct PlainExpansion {
   bool substituted = false;  // a word was replaced by what its macro gives
   // The result holds no literal, comment, control byte, backslash or byte
@@ -30,7 +30,8 @@ struct PlainExpansion {
 // expand_line for a source line that holds no literal, comment, control
 // byte, mark, backslash or byte above 0x7F (the reader's raw_line_plain), of
 // the given length: only its words are looked at, and the words and calls
-// that need nothing more (see expand_inert_line) are replaced straight.
+// that need nothing more (see expand_by_put_in) are replaced by their
+// bodies at once.
 // Returns what expand_line does.
 std::uint16_t expand_plain_line(char* dest, std::uint16_t capacity,
                                 const char* source, std::size_t length,
@@ -46,7 +47,7 @@ std::uint16_t expand_plain_line(char* dest, std::uint16_t capacity,
 // result.substituted dest holds the expansion; if not, the expansion is the
 // text itself and dest holds nothing of use. False when the full expansion
 // is needed.
-bool expand_inert_line(char* dest, std::size_t capacity, const char* text,
+bool expand_by_put_in(char* dest, std::size_t capacity, const char* text,
                        std::size_t length, PlainExpansion& result);
 
 // Makes every macro idle again after a run that ended in the middle of an
