@@ -16,15 +16,15 @@
 // The end of the quoted literal at p when it holds no control byte, so that
 // it is copied as it lies; else null. An open literal runs to the end.
 static inline const char* plain_literal_end(const char* p) {
-  const unsigned char quote = static_cast<unsigned char>(*p);
-  unsigned char before = quote;
-  for (++p;; ++p) {
-    const unsigned char c = static_cast<unsigned char>(*p);
-    if (c == 0) return p;
-    if (c < 0x20) return nullptr;
-    if (c == quote && before != '\\') return p + 1;
-    before = c;
-  }
+  bool control = false;
+  const char* q = p;
+  const std::size_t length =
+      measure_literal(static_cast<unsigned char>(*p), [&q, &control] {
+        const auto c = static_cast<unsigned char>(*++q);
+        control = control || is_control_byte(c);
+        return c;
+      });
+  return control ? nullptr : p + length;
 }
 
 // Copies the start of the caller's text into dest as the full scan would
@@ -135,7 +135,7 @@ static bool is_inert(Macro* macro) {
   while (*p != 0) ++p;
   bool rare = false;
   for (const char* b = macro->body; b < p; ++b)
-    rare = rare || *b == '\\' || static_cast<unsigned char>(*b) > 0x7F;
+    rare = rare || is_split_or_high(static_cast<unsigned char>(*b));
   macro->body_rare = rare;
   macro->inert = inert;
   macro->body_length = static_cast<std::size_t>(p - macro->body);
