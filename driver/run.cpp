@@ -408,12 +408,12 @@ static bool shows_progress(std::uint16_t line) {
   return !quiet && line % 32 == 0;
 }
 
-// Whether the line at hand may be a "%conv" line: only one whose first byte
-// after blanks is '%'.
-static bool may_start_block() {
-  const char* p = expanded_line;
-  skip_blanks(p);
-  return *p == '%';
+// Whether a line of length bytes may be a "%conv" line: only one whose first
+// byte after blanks is '%'. The conversion decides whether it is one.
+static bool may_start_block(const char* line, std::size_t length) {
+  const char* const end = line + length;
+  while (line < end && is_blank(*line)) ++line;
+  return line < end && *line == '%';
 }
 
 // ---------------------------------------------------------------------------
@@ -458,11 +458,11 @@ static void copy_plain_lines() {
       continue;
     }
     if (*p == '#') return;
-    while (p < end && is_blank(*p)) ++p;
     PlainExpansion result;
-    if (*p == '%' || !expand_by_put_in(expanded_line, EXPANDED_LINE_SIZE, text,
-                                        length, result) ||
-        (result.substituted && may_start_block()))
+    if (may_start_block(text, length) ||
+        !expand_by_put_in(expanded_line, EXPANDED_LINE_SIZE, text, length,
+                          result) ||
+        (result.substituted && may_start_block(expanded_line, result.length)))
       return;
     // A line that renaming changes (or that opens a scope) is left to
     // main_loop.
@@ -513,7 +513,7 @@ static void main_loop() {
     // renaming would write it.
     if (shortcuts_on && logical_line_plain &&
         !plain_line_needs_renaming(expanded_line, logical_line_length) &&
-        !may_start_block()) {
+        !may_start_block(expanded_line, logical_line_length)) {
       // An empty line is dropped, as renaming drops it.
       if (logical_line_length > 0)
         write_plain_output_line(expanded_line, logical_line_length,
