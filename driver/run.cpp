@@ -459,7 +459,7 @@ static void copy_plain_lines() {
     }
     if (*p == '#') return;
     PlainExpansion result;
-    if (may_start_block(text, length) ||
+    if (may_start_block(p, static_cast<std::size_t>(end - p)) ||
         !expand_by_put_in(expanded_line, EXPANDED_LINE_SIZE, text, length,
                           result) ||
         (result.substituted && may_start_block(expanded_line, result.length)))
