@@ -31,6 +31,13 @@ inline bool is_digit(char c) {
   return (char_class[static_cast<unsigned char>(c)] & CC_DIGIT) != 0;
 }
 
+// A byte 0x01..0x1F: what the reader marks and the scans class as control.
+inline bool is_control_byte(unsigned char b) { return b != 0 && b < 0x20; }
+
+// A backslash (label renaming splits the line there) or a byte above 0x7F
+// (it becomes '.'): the bytes that renaming changes.
+inline bool is_split_or_high(unsigned char b) { return b == '\\' || b > 0x7F; }
+
 // Folds a lower-case letter to its capital and leaves every other byte alone,
 // so that only a..z and A..Z compare equal across case.
 inline unsigned char fold_case(char c) {

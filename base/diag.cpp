@@ -16,7 +16,13 @@ static const char* const severity_names[] = {"Warning", "*Error*", "*Fatal*"};
 static const char* const gnu_severity_names[] = {"warning", "error",
                                                  "fatal error"};
 
-static std::uint32_t counts[3];  // diagnostics reported, by severity
+static_assert(sizeof severity_names / sizeof *severity_names == SEV_FATAL + 1,
+              "one classic name per severity");
+static_assert(sizeof gnu_severity_names / sizeof *gnu_severity_names ==
+                  SEV_FATAL + 1,
+              "one gnu name per severity");
+
+static std::uint32_t counts[SEV_FATAL + 1];  // reported, by severity
 
 void report(Severity severity, const char* format, ...) {
   if (counts[severity] != UINT32_MAX) ++counts[severity];

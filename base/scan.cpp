@@ -4,6 +4,8 @@
 // few for a block, go through the scalar twin.
 #include "base/scan.h"
 
+#include "base/chars.h"
+
 #if defined(__x86_64__)
 #include <cpuid.h>
 #include <immintrin.h>
@@ -14,20 +16,14 @@ namespace {
 constexpr char LINE_FEED = '\n';
 constexpr char END_OF_TEXT = '\x1A';
 
-bool is_control(unsigned char byte) { return byte != 0 && byte < 0x20; }
-
 bool is_comment_or_quote(char byte) {
   return byte == '/' || byte == '"' || byte == '\'';
-}
-
-bool is_split_or_high(unsigned char byte) {
-  return byte == '\\' || byte > 0x7F;
 }
 
 // The classes find_line_stop reports for one byte before the stop.
 std::uint8_t stop_class(unsigned char byte) {
   if (byte == '\t') return SCAN_BARE_TAB;
-  if (is_control(byte)) return SCAN_CONTROL;
+  if (is_control_byte(byte)) return SCAN_CONTROL;
   if (is_comment_or_quote(static_cast<char>(byte))) return SCAN_COMMENT_OR_QUOTE;
   if (is_split_or_high(byte)) return SCAN_SPLIT_OR_HIGH;
   return 0;
@@ -54,7 +50,7 @@ std::size_t classify_from(const char* text, std::size_t start,
     const unsigned char byte = static_cast<unsigned char>(text[i]);
     if (tabs_bare && byte == '\t') {
       found |= SCAN_BARE_TAB;
-    } else if (is_control(byte)) {
+    } else if (is_control_byte(byte)) {
       found |= SCAN_CONTROL;
       control_at[control_count++] = static_cast<std::uint16_t>(i);
     } else if (is_comment_or_quote(text[i])) {
@@ -320,6 +316,7 @@ const ScanTwin* choose_twin() {
 }  // namespace
 
 const ScanTwin* scan_twin = choose_twin();  // the widest this CPU runs
+const ScanTwin* const scalar_scan_twin = &scalar_twin;
 
 const ScanTwin* const* runnable_scan_twins(std::size_t& count) {
   count = twin_count;

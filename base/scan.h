@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/settings.h"
+
 // Classes of bytes that classify_line reports in its found bits.
 enum : std::uint8_t {
   SCAN_COMMENT_OR_QUOTE = 1,  // '/', '"' or '\'': comments and literals
@@ -35,8 +37,15 @@ struct ScanTwin {
                                bool tabs_bare);
 };
 
-// The twin in use: the widest one that this CPU runs.
+// The widest twin that this CPU runs.
 extern const ScanTwin* scan_twin;
+// The scalar twin, which the others are shortcuts of.
+extern const ScanTwin* const scalar_scan_twin;
+
+// The twin the reader uses: the scalar one while the shortcuts are off.
+inline const ScanTwin* scan_in_use() {
+  return shortcuts_on ? scan_twin : scalar_scan_twin;
+}
 
 // The twins that this CPU runs, the scalar one first; count gets how many.
 const ScanTwin* const* runnable_scan_twins(std::size_t& count);

@@ -1,6 +1,8 @@
 // base/settings.cpp: the run settings and their values at the start of a run.
 #include "base/settings.h"
 
+#include <cstdlib>
+
 std::FILE* output_file = nullptr;    // receives every output line
 const char* output_name = "stdout";  // its name in diagnostics
 std::uint16_t label_mode = 0;        // number of -g options
@@ -40,4 +42,9 @@ void reset_settings() {
   show_includes = false;
   list_macros = false;
   warn_cpp = false;
+}
+
+void read_shortcut_switch() {
+  const char* value = std::getenv("RIX_NO_SHORTCUTS");
+  shortcuts_on = value == nullptr || *value == 0;
 }

@@ -54,6 +54,8 @@ extern DiagnosticForm diagnostic_form;
 // every line then takes the rules alone. The output is the same either way;
 // the differential check of the tests holds the two roads together.
 extern bool shortcuts_on;
+// Sets shortcuts_on from RIX_NO_SHORTCUTS; the start of each run calls it.
+void read_shortcut_switch();
 
 // --warn=cpp: warn where rix reads a line otherwise than cpp (base/cppwarn).
 extern bool warn_cpp;

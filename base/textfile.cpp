@@ -19,6 +19,7 @@ constexpr std::size_t TEXT_BUFFER_SIZE = 1 << 16;
 
 struct TextFile {
   int fd;
+  const ScanTwin* twin;   // scan_in_use() when opened: the switch is set
   std::size_t start = 0;  // next unread byte in buffer
   std::size_t end = 0;    // one past the last byte read
   bool at_end = false;    // a read met the end, 0x1A or an error
@@ -109,6 +110,7 @@ static TextFile* new_text_file(int fd) {
   if (file == nullptr && fd >= 0) ::close(fd);
   check_alloc(file);
   file->fd = fd;
+  file->twin = scan_in_use();
   return file;
 }
 
@@ -160,7 +162,7 @@ std::size_t read_text_line(TextFile* file, char* dest, std::size_t size) {
       file->nul = file->nul || file->peek_nul;
       file->classes |= file->peek_classes;
     } else {
-      stop = scan_twin->find_line_stop(bytes, take, file->nul, file->classes);
+      stop = file->twin->find_line_stop(bytes, take, file->nul, file->classes);
     }
     if (stop < take && bytes[stop] == '\n') {
       line_end = bytes + stop;
@@ -215,7 +217,7 @@ bool peek_whole_line(TextFile* file, std::size_t size, const char*& text,
   bool nul = false;
   classes = 0;
   const std::size_t stop =
-      scan_twin->find_line_stop(bytes, take, nul, classes);
+      file->twin->find_line_stop(bytes, take, nul, classes);
   file->peek_start = file->start;
   file->peek_take = take;
   file->peek_stop = stop;

@@ -10,6 +10,7 @@
 
 #include "base/chars.h"
 #include "base/cppwarn.h"
+#include "base/settings.h"
 #include "base/diag.h"
 #include "base/settings.h"
 #include "directives/pragma.h"
@@ -345,6 +346,8 @@ std::uint16_t next_logical_line(char* buffer, std::uint16_t size) {
       warn_directive_line(raw_line, nullptr,
                           section_active() ? LINE_ACTIVE : LINE_SKIPPED);
     if (!section_active()) continue;
+    // A plain line's shortcut: its words and calls replaced by their bodies
+    // at once.
     if (raw_line_plain && shortcuts_on) {
       PlainExpansion result;
       expand_plain_line(buffer, size, raw_line, raw_line_length, result);

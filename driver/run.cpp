@@ -363,26 +363,38 @@ static void copy_block_output(const std::string& name) {
   std::remove(name.c_str());
 }
 
-// Whether the line at hand may be a "%conv" line: only one whose first byte
-// after blanks is '%'.
-static bool may_start_block() {
-  const char* p = expanded_line;
-  skip_blanks(p);
-  return *p == '%';
+// Whether the progress display shows the line: every 32nd, unless quiet.
+static bool shows_progress(std::uint16_t line) {
+  return !quiet && line % 32 == 0;
 }
+
+// Whether a line of length bytes may be a "%conv" line: only one whose first
+// byte after blanks is '%'. The conversion decides whether it is one.
+static bool may_start_block(const char* line, std::size_t length) {
+  const char* const end = line + length;
+  while (line < end && is_blank(*line)) ++line;
+  return line < end && *line == '%';
+}
+
+// ---------------------------------------------------------------------------
+// Shortcut: the whole-line copy. It writes exactly what main_loop's road
+// below writes for a line it takes, and leaves every other line, where it
+// stands, to that road; off while shortcuts_on is false.
+// ---------------------------------------------------------------------------
 
 // Copies the lines that need nothing but a copy from the input's buffer to
 // the output's at once, as many as follow one another, and writes each just
-// as the whole road from reader to writer would: a line the buffer holds
+// as the rules from reader to writer would: a line the buffer holds
 // whole, with no literal, comment, control byte but the tab, backslash or
 // byte above 0x7F, that is no directive, no "%conv" line, not the first line
 // of a file (it may be "@ME.FORMAT") nor one that shows progress, and whose
-// words and calls need no more than bodies put in straight, and that label
+// words and calls need no more than bodies put in at once, and that label
 // renaming leaves as it stands; no comment open, no -g or -m.
 // A line of spaces alone is passed over, as the reader's caller passes it.
 static void copy_plain_lines() {
-  if (label_mode != 0 || mark_mode != 0 || comment_depth != 0 ||
-      current_input == nullptr || !shortcuts_on || !keeping_lines())
+  if (!shortcuts_on || label_mode != 0 || mark_mode != 0 ||
+      comment_depth != 0 ||
+      current_input == nullptr || !keeping_lines())
     return;
   const char* text;
   std::size_t length;
@@ -394,7 +406,7 @@ static void copy_plain_lines() {
         current_line == 0)
       return;
     const auto line = static_cast<std::uint16_t>(current_line + 1);
-    if (!quiet && line % 32 == 0) return;
+    if (shows_progress(line)) return;
     const char* const end = text + length;
     const char* p = text;
     while (p < end && *p == ' ') ++p;
@@ -406,20 +418,21 @@ static void copy_plain_lines() {
       continue;
     }
     if (*p == '#') return;
-    while (p < end && is_blank(*p)) ++p;
     PlainExpansion result;
-    if (*p == '%' || !expand_inert_line(expanded_line, EXPANDED_LINE_SIZE, text,
-                                        length, result) ||
-        (result.substituted && may_start_block()))
+    if (may_start_block(p, static_cast<std::size_t>(end - p)) ||
+        !expand_by_put_in(expanded_line, EXPANDED_LINE_SIZE, text, length,
+                          result) ||
+        (result.substituted && may_start_block(expanded_line, result.length)))
       return;
-    // A line that renaming changes (or that opens a scope) takes the whole
-    // road.
+    // A line that renaming changes (or that opens a scope) is left to
+    // main_loop.
     if (result.substituted ? result.plain && plain_line_needs_renaming(
                                                  expanded_line, result.length)
                            : plain_line_needs_renaming(text, length))
       return;
     skip_peeked_line(current_input);
     begin_line();
+    trace_line_work();
     // Bodies put in may hold bytes above 0x7F or a backslash; an empty
     // line is dropped, as renaming drops it.
     if (!result.substituted)
@@ -432,6 +445,10 @@ static void copy_plain_lines() {
   }
 }
 
+// The road of every line: read, directives and expansion
+// (next_logical_line), the first-line rule, progress, then a "%conv" block or
+// label renaming and the writer. The whole-line copy above takes what it can
+// first.
 static void main_loop() {
   for (;;) {
     copy_plain_lines();
@@ -441,7 +458,7 @@ static void main_loop() {
       line_bias_slot() = 1;
       continue;
     }
-    if (!quiet && current_line % 32 == 0) {
+    if (shows_progress(current_line)) {
       std::printf("%s(%u)          \r", current_file_name.c_str(),
                   static_cast<unsigned>(current_line));
       if (console_is_terminal) std::fflush(stdout);
@@ -451,11 +468,12 @@ static void main_loop() {
       block_file_name = current_file_name;
       block_line = current_line_start;
     }
-    // A plain line that renaming leaves as it stands starts no block unless
-    // it starts with '%'.
-    if (logical_line_plain &&
+    // Shortcut: a plain line that renaming leaves as it stands, and that
+    // starts no block (only a '%' could), goes to the writer at once, as
+    // renaming would write it.
+    if (shortcuts_on && logical_line_plain &&
         !plain_line_needs_renaming(expanded_line, logical_line_length) &&
-        !may_start_block()) {
+        !may_start_block(expanded_line, logical_line_length)) {
       // An empty line is dropped, as renaming drops it.
       if (logical_line_length > 0)
         write_plain_output_line(expanded_line, logical_line_length,
@@ -537,6 +555,7 @@ static int run_main(int argc, char** argv) {
 
 static void reset_run_state() {
   reset_settings();
+  read_shortcut_switch();
   reset_diagnostics();
   input_name = nullptr;
   reset_output();
@@ -545,6 +564,7 @@ static void reset_run_state() {
   console_is_terminal = isatty(STDOUT_FILENO) != 0;
   prepare_standard_output(console_is_terminal);
   reset_expansion();
+  open_work_trace();
   symbol_table.clear();
   reset_includes();
   reset_reader();

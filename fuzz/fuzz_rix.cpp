@@ -2,7 +2,9 @@
 // The bytes are the main source; their lines from the second on are also an
 // include file, the first line alone another, and the words of the last line
 // -d texts. Conversion commands never reach a shell: a stand-in copies the
-// block's lines to its output. A run that leaves a file open fails.
+// block's lines to its output. A run that leaves a file open fails. Each
+// input runs twice, with and without rix's shortcuts (RIX_NO_SHORTCUTS), and
+// the runs must agree on status, console text, output and each line's work.
 #include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
@@ -26,6 +28,7 @@ static std::string work_directory;  // private to this process
 static std::string temp_directory;  // $TMPDIR for the conversion blocks
 static std::string outer_temp;      // $TMPDIR of libFuzzer (its fork mode)
 static bool has_outer_temp = false;
+static bool show_output = false;    // RIX_FUZZ_SHOW_OUTPUT: console shown
 
 // Copies the block's lines to its output, as `cat` would. A command that
 // begins with '!' fails, so that the failure path is fuzzed as well.
@@ -134,7 +137,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   includes_max = 20;
   // rix writes its diagnostics, and without an output file its text, to
   // standard output; libFuzzer reports on standard error.
-  if (std::getenv("RIX_FUZZ_SHOW_OUTPUT") == nullptr) {
+  show_output = std::getenv("RIX_FUZZ_SHOW_OUTPUT") != nullptr;
+  if (!show_output) {
     int null_fd = open("/dev/null", O_WRONLY);
     if (null_fd < 0 || dup2(null_fd, STDOUT_FILENO) < 0)
       give_up("can't open", "/dev/null");
@@ -164,6 +168,65 @@ static bool too_many_blocks(const std::uint8_t* data, std::size_t size) {
   for (std::size_t i = 0; i + 5 <= size; ++i)
     if (std::memcmp(data + i, "%conv", 5) == 0 && ++count > limit) return true;
   return false;
+}
+
+// What one run left: its status, console text, output file and work trace.
+struct RunResult {
+  int status;
+  std::string console, output, trace;
+};
+
+static std::string file_text(const std::string& name) {
+  std::string text;
+  if (std::FILE* file = std::fopen(name.c_str(), "rb")) {
+    char piece[4096];
+    for (std::size_t n; (n = std::fread(piece, 1, sizeof piece, file)) > 0;)
+      text.append(piece, n);
+    std::fclose(file);
+  }
+  return text;
+}
+
+// Runs rix once with RIX_NO_SHORTCUTS set to no_shortcuts, its console
+// caught in a file, and leaves the work directory as it found it.
+static RunResult run_once(std::vector<std::string> arguments,
+                          const std::string& output, const char* no_shortcuts) {
+  std::vector<char*> argv;
+  for (std::string& a : arguments) argv.push_back(&a[0]);
+  argv.push_back(nullptr);
+  const std::string console_name = work_directory + "/console";
+  const std::string trace_name = work_directory + "/trace";
+  std::remove(trace_name.c_str());
+  std::fflush(stdout);
+  const int saved_stdout = dup(STDOUT_FILENO);
+  const int console_fd =
+      open(console_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (saved_stdout < 0 || console_fd < 0 ||
+      dup2(console_fd, STDOUT_FILENO) < 0)
+    give_up("can't catch the console in", console_name);
+  close(console_fd);
+  const std::set<int> before = open_descriptors();
+  setenv("TMPDIR", temp_directory.c_str(), 1);
+  setenv("RIX_NO_SHORTCUTS", no_shortcuts, 1);
+  setenv("RIX_WORK_TRACE", trace_name.c_str(), 1);
+  RunResult result;
+  result.status = run(static_cast<int>(argv.size() - 1), argv.data());
+  std::fflush(stdout);
+  unsetenv("RIX_NO_SHORTCUTS");
+  unsetenv("RIX_WORK_TRACE");
+  if (has_outer_temp)
+    setenv("TMPDIR", outer_temp.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
+  dup2(saved_stdout, STDOUT_FILENO);
+  close(saved_stdout);
+  check_descriptors(before);
+  clear_temp_directory();
+  result.console = file_text(console_name);
+  result.output = file_text(output);
+  result.trace = file_text(trace_name);
+  std::remove(output.c_str());
+  return result;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
@@ -205,19 +268,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     }
   }
 
-  std::vector<char*> argv;
-  for (std::string& a : arguments) argv.push_back(&a[0]);
-  argv.push_back(nullptr);
-  const std::set<int> before = open_descriptors();
-  setenv("TMPDIR", temp_directory.c_str(), 1);
-  run(static_cast<int>(argv.size() - 1), argv.data());
-  std::fflush(stdout);
-  if (has_outer_temp)
-    setenv("TMPDIR", outer_temp.c_str(), 1);
-  else
-    unsetenv("TMPDIR");
-  check_descriptors(before);
-  clear_temp_directory();
-  std::remove(output.c_str());
+  // The same input with and without rix's shortcuts: any difference in
+  // status, console text, output or the work of a line is a finding.
+  const RunResult with = run_once(arguments, output, "");
+  const RunResult without = run_once(arguments, output, "1");
+  if (show_output) std::fwrite(with.console.data(), 1, with.console.size(),
+                               stderr);
+  const char* differs = with.status != without.status     ? "status"
+                        : with.console != without.console ? "console text"
+                        : with.output != without.output   ? "output"
+                        : with.trace != without.trace     ? "work trace"
+                                                          : nullptr;
+  if (differs != nullptr) {
+    std::fprintf(stderr,
+                 "fuzz_rix: the %s differs with and without the shortcuts\n",
+                 differs);
+    std::abort();
+  }
   return 0;
 }

@@ -166,7 +166,9 @@ void open_include(const char* argument) {
   std::string path;
   std::string found;  // for --show-includes
   TextFile* file = nullptr;
-  if (auto kept = kept_includes.find(key); kept != kept_includes.end()) {
+  // The store is a shortcut: without it the file is searched and read again.
+  auto kept = shortcuts_on ? kept_includes.find(key) : kept_includes.end();
+  if (kept != kept_includes.end()) {
     path = kept->second.path;
     found = kept->second.found;
     file = open_text_bytes(kept->second.bytes.data(),
@@ -193,7 +195,7 @@ void open_include(const char* argument) {
       report(SEV_ERROR, "Can't open include file %s", name.c_str());
       return;
     }
-    keep_include(std::move(key), path, found, file);
+    if (shortcuts_on) keep_include(std::move(key), path, found, file);
   }
   if (include_listed.insert(path).second) include_list.push_back(path);
   if (show_includes) show_include(quoted, name, path, found);

@@ -129,8 +129,8 @@ static void remove_comments() {
 // where its control bytes stand, and its length.
 static std::uint8_t scan_line(bool tabs_bare) {
   std::uint8_t found = 0;
-  line_length = scan_twin->classify_line(raw_line, LINE_READ_SIZE, control_at,
-                                         control_count, found, tabs_bare);
+  line_length = scan_in_use()->classify_line(
+      raw_line, LINE_READ_SIZE, control_at, control_count, found, tabs_bare);
   return found;
 }
 
@@ -181,10 +181,14 @@ std::uint16_t read_source_line() {
   }
   std::uint16_t result = join_physical_lines();
   const bool comment_was_open = comment_depth > 0;
-  const bool tabs_bare = surely_no_directive();
+  // Shortcuts of the marking rule: bare tabs where no directive can stand,
+  // and the read's own classes trusted for a line it brought whole. Both
+  // leave what expansion makes of the line as it is: a bare tab of the
+  // caller's text stands for itself, as a marked one does.
+  const bool tabs_bare = shortcuts_on && surely_no_directive();
   // The read has seen every byte of a line that it brought whole: with
   // nothing to remove or mark in it, the line is done.
-  if (result == 0 && !comment_was_open &&
+  if (shortcuts_on && result == 0 && !comment_was_open &&
       (read_classes & (CLASSES_UNKNOWN | SCAN_CONTROL |
                        SCAN_COMMENT_OR_QUOTE)) == 0 &&
       (tabs_bare || (read_classes & SCAN_BARE_TAB) == 0)) {
@@ -210,7 +214,7 @@ std::uint16_t read_source_line() {
     raw_line_tabs_bare = (found & SCAN_BARE_TAB) != 0;
     if (found & SCAN_CONTROL) mark_control_bytes();
   } else if (found & SCAN_CONTROL) {
-    leave_tabs_bare();
+    if (shortcuts_on) leave_tabs_bare();
     mark_control_bytes();
   }
   return result;

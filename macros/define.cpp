@@ -35,8 +35,7 @@ static const char* literal_end(const char* text) {
 }
 
 static bool is_control(char c) {
-  const unsigned char b = static_cast<unsigned char>(c);
-  return b >= 0x01 && b <= 0x1F;
+  return is_control_byte(static_cast<unsigned char>(c));
 }
 
 Macro::Macro(char* macro_name, std::int16_t count)

@@ -1,9 +1,11 @@
 // macros/expand.cpp: macro expansion straight into the caller's buffer. A
 // call is expanded by reading the macro's body with the call's arguments put
 // in at its references. Nested calls are frames on an explicit stack, not on
-// the machine stack, so a chain of any depth expands.
+// the machine stack, so a chain of any depth expands. This is the rule (the
+// full scan); the shortcuts beside it are in macros/shortcuts.cpp.
 #include "macros/expand.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -13,15 +15,16 @@
 #include "base/chars.h"
 #include "base/cppwarn.h"
 #include "base/diag.h"
+#include "base/position.h"
 #include "base/settings.h"
 #include "input/reader.h"
 #include "macros/cppwarn_define.h"
 #include "macros/cppwarn_macros.h"
 #include "macros/define.h"
+#include "macros/expand_parts.h"
 #include "macros/symbols.h"
 
-// The shared text of every empty argument; never released.
-static const char empty_text[1] = "";
+const char empty_text[1] = "";
 
 namespace {
 
@@ -40,8 +43,6 @@ struct TextCursor {
 
 // Thrown by emit when the output is full; caught by expand_line.
 struct ExpansionFull {};
-// Thrown when the work of one line passes LINE_WORK_BUDGET.
-struct ExpansionTooCostly {};
 
 // Where produced characters go. A local of the scan, so that it stays in
 // registers: a global would be reloaded after every stored character, which
@@ -68,16 +69,7 @@ struct Output {
 
 }  // namespace
 
-// A chain of macros that each call the one below twice makes 2^n calls for
-// n levels, and one that hands its argument on twice doubles the argument
-// at each level; neither has to produce a character. The work of a line is
-// therefore counted: each call, each byte gathered into an argument (surplus
-// ones too) and each byte of a body read. 128 Mi units are four times what
-// 32,767 calls gathering 32 MB of arguments take, and end in about a second.
-constexpr std::size_t LINE_WORK_BUDGET = std::size_t{1} << 27;
-// Entering a call costs about as much as copying this many bytes.
-constexpr std::size_t CALL_WORK = 16;
-static std::size_t line_work;  // spent on the current line
+std::size_t line_work;  // see count_work
 // The output's end when the call or body end at hand was met: where the
 // line ends when the budget runs out.
 static char* output_before_call;
@@ -177,10 +169,8 @@ static void release_stack() {
   }
 }
 
-static inline void spend_work(std::size_t units) {
-  line_work += units;
-  if (line_work > LINE_WORK_BUDGET) throw ExpansionTooCostly{};
-}
+
+void work_exceeded() { throw ExpansionTooCostly{}; }
 
 static void grow_argument_buffer() {
   const std::size_t size = argument_capacity ? 2 * argument_capacity : 1024;
@@ -209,21 +199,6 @@ static inline bool is_plain_argument_byte(char c) {
          b != '[' && b != ']' && b != '{' && b != '}' && b != ',';
 }
 
-// The rule that splits a call's arguments: brackets of each kind nest, and
-// a ',' or ')' outside them ends the argument. Counts depth for c; true when
-// c ends the argument.
-static inline bool ends_argument(char c, std::size_t& depth) {
-  if (c == '{' || c == '(' || c == '[') {
-    ++depth;
-    return false;
-  }
-  if (c == '}' || c == ')' || c == ']') {
-    if (depth == 0 && c == ')') return true;
-    if (depth > 0) --depth;
-    return false;
-  }
-  return c == ',' && depth == 0;
-}
 
 // Reads one argument, from the character after the '(' or ',' that starts
 // it to the ',' or ')' that ends it (not consumed), into argument_buffer;
@@ -256,7 +231,8 @@ static std::size_t collect_argument(TextCursor& cursor) {
     // A run of plain bytes in one text is copied as it lies.
     const char* run = cursor.position;
     const char* end = run;
-    while (is_plain_argument_byte(*end)) ++end;
+    if (shortcuts_on)
+      while (is_plain_argument_byte(*end)) ++end;
     if (end != run) {
       const std::size_t n = static_cast<std::size_t>(end - run);
       while (length + n >= argument_capacity)
@@ -290,7 +266,7 @@ static void collect_arguments(TextCursor& cursor, Macro* macro) {
     argument_from_outer = false;
     const std::size_t length = collect_argument(cursor);
     if (argument_from_outer && i < 32) from_outer |= std::uint32_t{1} << i;
-    spend_work(length);
+    count_work(length);
     if (i < count) {
       const char* text = empty_text;
       if (length > 0) {
@@ -318,20 +294,12 @@ static void collect_arguments(TextCursor& cursor, Macro* macro) {
   if (cpp_checks()) warn_pasted_arguments(*macro, from_outer);
 }
 
-// The macro named by a key of at most LOOKUP_KEY_SIZE characters when it is
-// idle, or null.
-static inline Macro* idle_macro(const char* key, std::size_t length) {
-  if (!symbol_table.may_hold(key, length)) return nullptr;
-  Macro* macro = static_cast<Macro*>(symbol_table.find_node(key, length));
-  if (macro == nullptr || macro->argument_slots[0] != nullptr) return nullptr;
-  return macro;
-}
 
 // With the cursor right behind the name of an idle macro: the macro, busy
 // now with its arguments in place and the cursor behind the call; or null
 // with the cursor unmoved when the name takes parameters and no "(" follows.
 static Macro* enter_call(TextCursor& cursor, Macro* macro) {
-  spend_work(CALL_WORK);
+  count_work(CALL_WORK);
   if (macro->parameter_count == 0) {
     macro->argument_slots[0] = empty_text;
     return macro;
@@ -446,25 +414,9 @@ static inline void push_frame(const TextCursor& frame) {
     push_frame_grown(frame);
 }
 
-// The bytes that the scan copies unexamined wherever they stand: neither
-// word characters nor quotes; as the second byte of a mark pair, control
-// bytes too. (char_class is constant data, ready before this is built.)
-static const struct PlainBytes {
-  bool plain[256];        // standing by themselves
-  bool plain_pair[256];   // after a mark
-  bool plain_start[256];  // in the caller's text: plain, or a bare tab
-  bool plain_word[256];   // the same, or a word character
-  PlainBytes() : plain(), plain_pair(), plain_start(), plain_word() {
-    for (unsigned b = 1; b < 256; ++b) {
-      const bool quote = b == '"' || b == '\'';
-      const bool word = (char_class[b] & CC_IDENT) != 0;
-      plain[b] = b >= 0x20 && !quote && !word;
-      plain_pair[b] = !quote && !word;
-      plain_start[b] = plain[b] || b == '\t';
-      plain_word[b] = plain_start[b] || word;
-    }
-  }
-} plain_bytes;
+
+// (char_class is constant data, ready before this is built.)
+const PlainBytes plain_bytes;
 
 // Copies what follows in the text at hand as the cursor would deliver it,
 // as long as it needs no decision: plain characters, and whole words of this
@@ -493,7 +445,8 @@ static inline Macro* copy_plain_run(TextCursor& cursor, Output& output,
       if (expansion_in_condition && at_defined(p)) return nullptr;
       const auto length = static_cast<std::size_t>(end - p);
       if (cpp_checks()) warn_word(p, length);
-      if (Macro* macro = idle_macro(p, std::min(length, LOOKUP_KEY_SIZE))) {
+      if (Macro* macro =
+              idle_macro(p, std::min(length, LOOKUP_KEY_SIZE), true)) {
         word_end = end;
         return macro;
       }
@@ -530,11 +483,15 @@ static void expand_word(TextCursor& cursor, const char* end, Macro* macro,
 // produced: each frame is read to its end, a call pushes the frame of its
 // body, and the end of a body makes its macro idle again.
 static char* expand_text(const char* text, Output output) {
+  // Without the shortcuts every character goes through the cursor, and
+  // every word through match_call.
+  const bool runs = shortcuts_on;
   TextCursor cursor{text, nullptr, nullptr};
   push_frame(cursor);
   for (;;) {
     const char* word_end;
-    if (Macro* macro = copy_plain_run(cursor, output, word_end)) {
+    if (Macro* macro = runs ? copy_plain_run(cursor, output, word_end)
+                            : nullptr) {
       expand_word(cursor, word_end, macro, output);
       continue;
     }
@@ -544,7 +501,7 @@ static char* expand_text(const char* text, Output output) {
         release_macro(macro);
         // The whole body has been read: the cursor stands at its end.
         output_before_call = output.expansion_out;
-        spend_work(static_cast<std::size_t>(cursor.position - macro->body));
+        count_work(static_cast<std::size_t>(cursor.position - macro->body));
       }
       expansion_stack.pop_back();
       if (expansion_stack.empty()) return output.expansion_out;
@@ -559,7 +516,7 @@ static char* expand_text(const char* text, Output output) {
       cursor.skip();
     } else if (expansion_in_condition && at_defined(cursor.position)) {
       copy_defined(cursor, output);
-    } else if (const char* end = whole_word_end(cursor)) {
+    } else if (const char* end = runs ? whole_word_end(cursor) : nullptr) {
       const auto length = static_cast<std::size_t>(end - cursor.position);
       if (cpp_checks()) warn_word(cursor.position, length);
       expand_word(
@@ -582,407 +539,7 @@ static char* expand_text(const char* text, Output output) {
   }
 }
 
-// The end of the quoted literal at p when it holds no control byte, so that
-// it is copied as it lies; else null. An open literal runs to the end.
-static inline const char* plain_literal_end(const char* p) {
-  const unsigned char quote = static_cast<unsigned char>(*p);
-  unsigned char before = quote;
-  for (++p;; ++p) {
-    const unsigned char c = static_cast<unsigned char>(*p);
-    if (c == 0) return p;
-    if (c < 0x20) return nullptr;
-    if (c == quote && before != '\\') return p + 1;
-    before = c;
-  }
-}
-
-// Copies the start of the caller's text into dest as the full scan would
-// produce it, as far as it needs no decision: plain bytes, literals, words
-// that no macro may be named by, tabs (less their marks). Returns true
-// when that is the whole line, terminated in dest; otherwise false, with
-// source and out moved to where the full scan goes on: a literal holding a
-// control byte, another control byte, a word that may name a macro; or at
-// the start when the text is longer than the room.
-static bool copy_plain_start(const char*& source, char*& out, char* last) {
-  if (!shortcuts_on) return false;
-  // The copy is never longer than the text: with room for all of it, no
-  // byte needs a check of its own.
-  const std::size_t length = std::strlen(source);
-  if (length > static_cast<std::size_t>(last - out)) return false;
-  // Up to the first mark the copy is the text itself: copied whole at once,
-  // it only needs reading for the words that may name a macro.
-  std::memcpy(out, source, length + 1);
-  const char* p = source;
-  // No word can name a macro while no name has been defined: words are
-  // plain bytes then.
-  const bool* const plain_here = symbol_table.may_hold_any()
-                                     ? plain_bytes.plain_start
-                                     : plain_bytes.plain_word;
-  for (;;) {
-    const unsigned char c = static_cast<unsigned char>(*p);
-    if (plain_here[c]) {
-      ++p;
-    } else if (is_ident(static_cast<char>(c))) {
-      const char* word = p;
-      do ++p;
-      while (is_ident(*p));
-      const auto word_length = static_cast<std::size_t>(p - word);
-      if (symbol_table.may_hold(word, std::min(word_length, LOOKUP_KEY_SIZE))) {
-        out += word - source;
-        source = word;
-        return false;
-      }
-    } else if (c == '"' || c == '\'') {
-      const char* end = plain_literal_end(p);
-      if (end == nullptr) break;
-      p = end;
-    } else if (c == 0) {
-      return true;
-    } else {
-      break;
-    }
-  }
-  char* o = out + (p - source);
-  // A mark pair is copied less its mark from here on.
-  for (;;) {
-    const unsigned char c = static_cast<unsigned char>(*p);
-    if (plain_bytes.plain[c]) {
-      *o++ = static_cast<char>(c);
-      ++p;
-    } else if (is_ident(static_cast<char>(c))) {
-      const char* word = p;
-      do {
-        *o++ = *p++;
-      } while (is_ident(*p));
-      const auto word_length = static_cast<std::size_t>(p - word);
-      if (symbol_table.may_hold(word, std::min(word_length, LOOKUP_KEY_SIZE))) {
-        o -= word_length;
-        p = word;
-        break;
-      }
-    } else if (c == '"' || c == '\'') {
-      const char* end = plain_literal_end(p);
-      if (end == nullptr) break;
-      while (p < end) *o++ = *p++;
-    } else if (c == 0) {
-      *o = 0;
-      return true;
-    } else if (c == '\t') {
-      *o++ = '\t';
-      ++p;
-    } else if (c == static_cast<unsigned char>(ESCAPE_MARK) && p[1] == '\t') {
-      *o++ = '\t';
-      p += 2;
-    } else {
-      break;
-    }
-  }
-  source = p;
-  out = o;
-  return false;
-}
-
-// The full scan from source on, into out; dest is the whole line's.
-static std::uint16_t expand_rest(char* dest, std::uint16_t capacity,
-                                 const char* source, char* out,
-                                 std::uint16_t in_condition);
-static bool substitute_inert_run(char* dest, std::size_t capacity,
-                                 const char* text, const char* end,
-                                 const char*& stop, char*& out,
-                                 bool& substituted);
-
-std::uint16_t expand_line(char* dest, std::uint16_t capacity,
-                          const char* source, std::uint16_t in_condition) {
-  if (capacity == 0) return 1;  // not even room for the terminator
-  char* out = dest;
-  // In a condition, "defined" is a word that takes the full scan.
-  if (in_condition == 0 && copy_plain_start(source, out, dest + capacity - 1))
-    return 0;
-  line_work = 0;
-  return expand_rest(dest, capacity, source, out, in_condition);
-}
-
-// Whether the body of an object-like macro expands to itself: it holds no
-// reference, literal or control byte, and none of its words may name a
-// macro. Worked out again only when the filter of names has changed.
-static bool is_inert(Macro* macro) {
-  const std::uint32_t generation = symbol_table.filter_generation();
-  if (macro->inert_generation == generation) return macro->inert;
-  bool inert = macro->parameter_count == 0;
-  const char* p = macro->body;
-  while (inert && *p != 0) {
-    if (is_ident(*p)) {
-      const char* word = p;
-      do ++p;
-      while (is_ident(*p));
-      inert = !symbol_table.may_hold(
-          word, std::min(static_cast<std::size_t>(p - word), LOOKUP_KEY_SIZE));
-    } else {
-      inert = plain_bytes.plain[static_cast<unsigned char>(*p)];
-      ++p;
-    }
-  }
-  while (*p != 0) ++p;
-  bool rare = false;
-  for (const char* b = macro->body; b < p; ++b)
-    rare = rare || *b == '\\' || static_cast<unsigned char>(*b) > 0x7F;
-  macro->body_rare = rare;
-  macro->inert = inert;
-  macro->body_length = static_cast<std::size_t>(p - macro->body);
-  macro->inert_generation = generation;
-  return inert;
-}
-
-// Calls nested deeper than this take the full scan.
-constexpr int PUT_DEPTH = 16;
-// A call's body with its arguments put in, at most; a longer one takes the
-// full scan.
-constexpr std::size_t SPLICED_BODY_MAX = 1024;
-// A body put in since the line began holds a backslash or a byte above 0x7F.
-static bool put_rare_byte;
-
-enum class Put { DONE, NOT_A_CALL, NEEDS_SCAN };
-
-static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
-                     char* last, int depth);
-
-// The word that starts at p (a word byte) in a text ending at end: p moves
-// past it; the idle macro it names, or null.
-static inline Macro* word_macro(const char*& p, const char* end) {
-  const char* word = p;
-  do ++p;
-  while (p < end && is_ident(*p));
-  return idle_macro(
-      word, std::min(static_cast<std::size_t>(p - word), LOOKUP_KEY_SIZE));
-}
-
-// Copies [run, stop) to out when the room up to last holds it.
-static inline bool put_run(const char* run, const char* stop, char*& out,
-                           char* last) {
-  const auto size = static_cast<std::size_t>(stop - run);
-  if (size > static_cast<std::size_t>(last - out)) return false;
-  std::memcpy(out, run, size);
-  out += size;
-  return true;
-}
-
-// Puts in the text [text, end) that a busy macro's body gives, its
-// arguments in, as the full scan reads it: plain bytes as they are, words
-// naming an idle macro by put_macro. False when something needs the full
-// scan or the room would not hold the result.
-static bool put_text(const char* text, const char* end, char*& out,
-                     char* last, int depth) {
-  const char* run = text;  // not yet in out
-  const char* p = text;
-  while (p < end) {
-    if (!is_ident(*p)) {
-      if (!plain_bytes.plain[static_cast<unsigned char>(*p)]) return false;
-      ++p;
-      continue;
-    }
-    const char* word = p;
-    Macro* inner = word_macro(p, end);
-    if (inner == nullptr) continue;
-    if (!put_run(run, word, out, last)) return false;
-    run = word;
-    const Put put = put_macro(inner, p, end, out, last, depth + 1);
-    if (put == Put::NEEDS_SCAN) return false;
-    if (put == Put::DONE) run = p;
-  }
-  return put_run(run, p, out, last);
-}
-
-// With p just past a word of the text [p's text, end) that names the idle
-// macro: puts in at out what the full scan gives for it, and moves p past a
-// call's closing parenthesis: the same bytes, the same work counted, the
-// macro busy while its body is read. A function-like macro with no "(" after
-// its name (blanks between) is no call: the word stays. NEEDS_SCAN when
-// anything asks for more than this does (a literal, a control byte, a call
-// with the wrong number of arguments or no end, a long or deep body) or the
-// room would not hold it; every macro is idle again then, and out, p and
-// the work are to be taken back by the caller.
-static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
-                     char* last, int depth) {
-  if (depth > PUT_DEPTH) return Put::NEEDS_SCAN;
-  const bool inert = is_inert(macro);
-  line_work += CALL_WORK;  // a call is entered before its "(" is looked for
-  const char* body = macro->body;
-  const char* body_end = body + macro->body_length;
-  char spliced[SPLICED_BODY_MAX];
-  if (macro->parameter_count != 0) {
-    const char* q = p;
-    while (q < end && is_blank(*q)) ++q;
-    if (q == end || *q != '(') return Put::NOT_A_CALL;
-    // The arguments, split as collect_argument splits them.
-    const char* first[MAX_PARAMETERS];
-    const char* stop[MAX_PARAMETERS];
-    std::int16_t count = 0;
-    for (const char* a = q + 1;; ++a) {
-      const char* start = a;
-      std::size_t nesting = 0;
-      for (; a < end; ++a) {
-        const char c = *a;
-        if (c == '"' || c == '\'') return Put::NEEDS_SCAN;
-        if (ends_argument(c, nesting)) break;
-      }
-      if (a == end || count == macro->parameter_count) return Put::NEEDS_SCAN;
-      first[count] = start;
-      stop[count] = a;
-      ++count;
-      line_work += static_cast<std::size_t>(a - start);
-      if (*a == ')') {
-        p = a + 1;
-        break;
-      }
-    }
-    if (count != macro->parameter_count) return Put::NEEDS_SCAN;
-    // The body with each reference replaced by its argument: the text the
-    // cursor reads, so that words run across the borders as there.
-    std::size_t length = 0;
-    for (const char* b = body; b < body_end; ++b) {
-      const auto c = static_cast<unsigned char>(*b);
-      const char* piece = b;
-      std::size_t size = 1;
-      if (c < 0x20) {
-        if (c == static_cast<unsigned char>(ESCAPE_MARK)) return Put::NEEDS_SCAN;
-        if (c > static_cast<unsigned>(count)) continue;  // produces nothing
-        piece = first[c - 1];
-        size = static_cast<std::size_t>(stop[c - 1] - piece);
-      }
-      if (size > SPLICED_BODY_MAX - length) return Put::NEEDS_SCAN;
-      std::memcpy(spliced + length, piece, size);
-      length += size;
-    }
-    body = spliced;
-    body_end = spliced + length;
-  }
-  if (macro->body_rare) put_rare_byte = true;
-  if (inert) {  // an object-like macro: its body is what it gives
-    if (macro->body_length > static_cast<std::size_t>(last - out))
-      return Put::NEEDS_SCAN;
-    std::memcpy(out, body, macro->body_length);
-    out += macro->body_length;
-    line_work += macro->body_length;
-    return Put::DONE;
-  }
-  macro->argument_slots[0] = empty_text;  // busy
-  const bool sound = put_text(body, body_end, out, last, depth);
-  macro->argument_slots[0] = nullptr;  // idle again
-  line_work += macro->body_length;
-  // No plain line comes near the budget this way; past it the full scan
-  // says where the line ends.
-  return sound && line_work <= LINE_WORK_BUDGET ? Put::DONE : Put::NEEDS_SCAN;
-}
-
-// Expands a plain text (see expand_plain_line) of the bytes [text, end) as
-// far as every word naming a macro names an idle object-like one whose body
-// is inert: such a word is replaced by the body, as the full scan replaces
-// it, and the bytes between are copied in runs. Returns true when that is
-// the whole text: substituted tells whether a word was replaced, and only
-// then does dest hold the result (terminated). Otherwise false, with stop
-// and out where the full scan must take over, the work so far counted: at a
-// word that needs more (a call with arguments, a body that expands
-// further), or at the bytes not yet copied when the room would not hold
-// them.
-static bool substitute_inert_run(char* dest, std::size_t capacity,
-                                 const char* text, const char* end,
-                                 const char*& stop, char*& out,
-                                 bool& substituted) {
-  char* const last = dest + capacity - 1;  // the terminator's place
-  out = dest;
-  substituted = false;
-  put_rare_byte = false;
-  const char* run = text;  // the bytes from here on are not in dest yet
-  const char* p = text;
-  for (;;) {
-    while (p < end && !is_ident(*p)) ++p;
-    if (p == end) break;
-    const char* word = p;
-    Macro* macro = word_macro(p, end);
-    if (macro == nullptr) continue;
-    if (!put_run(run, word, out, last)) {
-      stop = run;
-      return false;
-    }
-    char* const word_out = out;
-    const std::size_t work_before = line_work;
-    const Put put = put_macro(macro, p, end, out, last, 0);
-    if (put == Put::NEEDS_SCAN) {
-      out = word_out;
-      line_work = work_before;
-      stop = word;
-      return false;
-    }
-    if (put == Put::NOT_A_CALL) {
-      run = word;  // the word stays, copied with the bytes after it
-      continue;
-    }
-    run = p;
-    substituted = true;
-  }
-  if (!substituted) return true;
-  if (!put_run(run, end, out, last)) {
-    stop = run;
-    return false;
-  }
-  *out = 0;
-  return true;
-}
-
-// expand_inert_line's work. When it gives false, stop and out say where the
-// full scan takes over: the text's start when the text does not fit.
-static bool put_inert_line(char* dest, std::size_t capacity, const char* text,
-                           std::size_t length, PlainExpansion& result,
-                           const char*& stop, char*& out) {
-  result = PlainExpansion{};
-  line_work = 0;
-  stop = text;
-  out = dest;
-  if (length >= capacity) return false;  // the full scan reports it
-  if (!symbol_table.may_hold_any()) return true;
-  if (!substitute_inert_run(dest, capacity, text, text + length, stop, out,
-                            result.substituted))
-    return false;
-  if (result.substituted) {
-    result.plain = !put_rare_byte;
-    result.length = static_cast<std::size_t>(out - dest);
-  }
-  return true;
-}
-
-bool expand_inert_line(char* dest, std::size_t capacity, const char* text,
-                       std::size_t length, PlainExpansion& result) {
-  // Most lines of a text with no macro defined come this way: no call.
-  if (!symbol_table.may_hold_any() && length < capacity) {
-    result = PlainExpansion{};
-    return true;
-  }
-  const char* stop;
-  char* out;
-  return put_inert_line(dest, capacity, text, length, result, stop, out);
-}
-
-std::uint16_t expand_plain_line(char* dest, std::uint16_t capacity,
-                                const char* source, std::size_t length,
-                                PlainExpansion& result) {
-  if (!shortcuts_on) return expand_line(dest, capacity, source, 0);
-  if (capacity == 0) {
-    result = PlainExpansion{};
-    return 1;
-  }
-  const char* stop;
-  char* out;
-  if (!put_inert_line(dest, capacity, source, length, result, stop, out))
-    return expand_rest(dest, capacity, stop, out, 0);
-  if (!result.substituted) {  // the whole line is its own expansion
-    std::memcpy(dest, source, length + 1);
-    result.plain = true;
-    result.length = length;
-  }
-  return 0;
-}
-
-static std::uint16_t expand_rest(char* dest, std::uint16_t capacity,
+std::uint16_t expand_rest(char* dest, std::uint16_t capacity,
                                  const char* source, char* out,
                                  std::uint16_t in_condition) {
   expansion_in_condition = in_condition != 0;
@@ -1018,7 +575,43 @@ static std::uint16_t expand_rest(char* dest, std::uint16_t capacity,
   return 0;
 }
 
+std::uint16_t expand_line(char* dest, std::uint16_t capacity,
+                          const char* source, std::uint16_t in_condition) {
+  if (capacity == 0) return 1;  // not even room for the terminator
+  begin_line_work();
+  char* out = dest;
+  // In a condition, "defined" is a word that takes the full scan.
+  if (shortcuts_on && in_condition == 0 &&
+      copy_plain_start(source, out, dest + capacity - 1)) {
+    trace_line_work();
+    return 0;
+  }
+  const std::uint16_t status =
+      expand_rest(dest, capacity, source, out, in_condition);
+  trace_line_work();
+  return status;
+}
+
 void reset_expansion() {
   release_stack();
   arena_top = 0;  // every macro is idle: no text is in use
+  if (work_trace_file != nullptr) std::fclose(work_trace_file);
+  work_trace_file = nullptr;
 }
+
+void open_work_trace() {
+  if (work_trace_file != nullptr) std::fclose(work_trace_file);
+  const char* name = std::getenv("RIX_WORK_TRACE");
+  work_trace_file =
+      name != nullptr && *name != 0 ? std::fopen(name, "a") : nullptr;
+}
+
+std::FILE* work_trace_file = nullptr;
+
+void write_line_work() {
+  if (line_work == 0) return;
+  std::fprintf(work_trace_file, "%s:%u %zu\n", current_file_name.c_str(),
+               static_cast<unsigned>(current_line), line_work);
+}
+
+std::size_t line_work_spent() { return line_work; }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 // Expands source into dest (capacity bytes with the terminator) and removes
 // the ESCAPE_MARK bytes from the result. With in_condition nonzero, "defined"
@@ -16,7 +17,7 @@
 std::uint16_t expand_line(char* dest, std::uint16_t capacity,
                           const char* source, std::uint16_t in_condition);
 
-// What expand_plain_line and expand_inert_line tell of a result.
+// What expand_plain_line and expand_by_put_in tell of a result.
 struct PlainExpansion {
   bool substituted = false;  // a word was replaced by what its macro gives
   // The result holds no literal, comment, control byte, backslash or byte
@@ -29,7 +30,8 @@ struct PlainExpansion {
 // expand_line for a source line that holds no literal, comment, control
 // byte, mark, backslash or byte above 0x7F (the reader's raw_line_plain), of
 // the given length: only its words are looked at, and the words and calls
-// that need nothing more (see expand_inert_line) are replaced straight.
+// that need nothing more (see expand_by_put_in) are replaced by their
+// bodies at once.
 // Returns what expand_line does.
 std::uint16_t expand_plain_line(char* dest, std::uint16_t capacity,
                                 const char* source, std::size_t length,
@@ -45,11 +47,28 @@ std::uint16_t expand_plain_line(char* dest, std::uint16_t capacity,
 // result.substituted dest holds the expansion; if not, the expansion is the
 // text itself and dest holds nothing of use. False when the full expansion
 // is needed.
-bool expand_inert_line(char* dest, std::size_t capacity, const char* text,
+bool expand_by_put_in(char* dest, std::size_t capacity, const char* text,
                        std::size_t length, PlainExpansion& result);
 
 // Makes every macro idle again after a run that ended in the middle of an
 // expansion (a fatal report), releasing its argument texts.
 void reset_expansion();
+
+// The work counted for the last line expanded (calls entered, argument bytes
+// gathered, body bytes read).
+std::size_t line_work_spent();
+
+// A test seam, not a user option: when the environment variable
+// RIX_WORK_TRACE names a file at the start of a run, each line whose
+// expansion counted work adds "FILE:LINE WORK" to it, so that the tests can
+// hold the roads of a line to the same work. Closed by reset_expansion.
+void open_work_trace();
+// Adds the line just expanded to the trace; each road calls it once it has
+// taken the line.
+extern std::FILE* work_trace_file;  // open_work_trace's file, or null
+void write_line_work();
+inline void trace_line_work() {
+  if (work_trace_file != nullptr) write_line_work();
+}
 
 #endif  // RIX_MACROS_EXPAND_H

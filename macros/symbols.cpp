@@ -10,6 +10,7 @@
 #include <sys/auxv.h>
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -119,6 +120,15 @@ std::size_t SymbolTree::find_holder(const char* key, std::size_t length,
         same_name(holders[i].node, key, length))
       return i;
   }
+}
+
+std::size_t SymbolTree::longest_probe() const {
+  const std::size_t mask = holders.size() - 1;
+  std::size_t longest = 0;
+  for (std::size_t i = 0; i < holders.size(); ++i)
+    if (tags[i] != 0)
+      longest = std::max(longest, (i - holders[i].hash) & mask);
+  return longest;
 }
 
 void SymbolTree::place_holder(const Holder& entry) {

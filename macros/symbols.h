@@ -53,6 +53,9 @@ class SymbolTree {
   std::uint32_t filter_generation() const { return filter_changes; }
   // Destroys every node, children before their parent; the tree is empty.
   void clear();
+  // The longest distance of a name's index entry from where its hash puts
+  // it: what the slowest lookup probes. For the tests of the hash.
+  std::size_t longest_probe() const;
 
   SymbolNode* root = nullptr;  // the top node, or empty
 

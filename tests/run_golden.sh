@@ -17,9 +17,35 @@
 # (standard output always, the others where the case has them or they are
 # new: a status other than 0, standard error, the output file), for review
 # in the diff like code.
+# --both runs the case twice, with rix's shortcuts and without them
+# (RIX_NO_SHORTCUTS=1): each run must match the expected files, and the two
+# must leave the same files, console text, status and work trace
+# (RIX_WORK_TRACE, the work that each line's expansion counted).
 set -u
 update=0
 if [ "${1:-}" = --update ]; then update=1; shift; fi
+if [ "${1:-}" = --both ]; then
+  shift
+  both=$(mktemp -d)
+  trap 'chmod -R u+rwx "$both" 2>/dev/null; rm -rf "$both"' EXIT
+  fail=0
+  RIX_NO_SHORTCUTS= RIX_WORK_TRACE=$both/a.trace GOLDEN_KEEP_RUN=$both/a \
+    bash "$0" "$@" || { echo "(with the shortcuts)"; fail=1; }
+  RIX_NO_SHORTCUTS=1 RIX_WORK_TRACE=$both/b.trace GOLDEN_KEEP_RUN=$both/b \
+    bash "$0" "$@" || { echo "(without the shortcuts)"; fail=1; }
+  touch "$both/a.trace" "$both/b.trace"
+  if ! cmp -s "$both/a.trace" "$both/b.trace"; then
+    echo "--- the work of the lines differs (with, then without the shortcuts):"
+    diff "$both/a.trace" "$both/b.trace" | head -20
+    fail=1
+  fi
+  if ! diff -r "$both/a" "$both/b" >"$both/diff" 2>&1; then
+    echo "--- the runs differ (with, then without the shortcuts):"
+    head -20 "$both/diff"
+    fail=1
+  fi
+  exit $fail
+fi
 rix=$1
 case $rix in */*) rix=$(cd "$(dirname "$rix")" && pwd)/$(basename "$rix") ;; esac
 case_dir=$(cd "$2" && pwd)
@@ -114,5 +140,11 @@ for f in "$case_dir"/expected.gone.*; do
 done
 if [ $update = 0 ] && [ "$status" = 0 ] && [ -n "$(ls -A "$work/tmp")" ]; then
   echo "--- temporary files left behind:"; ls -AR "$work/tmp"; fail=1
+fi
+if [ -n "${GOLDEN_KEEP_RUN:-}" ]; then
+  mkdir -p "$GOLDEN_KEEP_RUN"
+  cp -a "$work/run" "$GOLDEN_KEEP_RUN/files"
+  cp "$work/stdout" "$work/stderr" "$GOLDEN_KEEP_RUN/"
+  echo "$status" >"$GOLDEN_KEEP_RUN/status"
 fi
 exit $fail

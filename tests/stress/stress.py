@@ -5,6 +5,7 @@
 # the memory of rix (an address-space limit, and its peak resident size).
 # --small: a sanitizer build, where the 100 MB source is 32 MB and no
 # address-space limit is set. Exit status 0 pass, 1 fail, 77 skipped.
+import hashlib
 import os
 import random
 import re
@@ -55,9 +56,79 @@ def read(path):
         return f.read()
 
 
-def run(args, cwd, env=None, address_limit=True, limit_kb=None):
+def run(args, cwd, env=None, address_limit=True, limit_kb=None, both=True,
+        timeout=None):
     """Runs rix; returns (status, console bytes). The console goes to a file:
-    a 100 MB run may show many progress displays."""
+    a 100 MB run may show many progress displays. Unless both is false or a
+    memory limit is set, rix then runs again without its shortcuts
+    (RIX_NO_SHORTCUTS=1), and the two runs must agree on status, console
+    text, the files they wrote and the work of each line (RIX_WORK_TRACE)."""
+    if both and limit_kb is None:
+        return run_both(args, cwd, env, address_limit, timeout)
+    return run_once(args, cwd, env, address_limit, limit_kb, timeout)
+
+
+STRESS_OWN = ('.console', '.stderr', '.tmp')
+
+
+def snapshot(cwd):
+    """(size, mtime) of each file in the folder tree, rix's console aside."""
+    found = {}
+    for root, dirs, files in os.walk(cwd):
+        for name in files:
+            path = os.path.join(root, name)
+            if os.path.relpath(path, cwd).split(os.sep)[0] in STRESS_OWN:
+                continue
+            try:
+                st = os.lstat(path)
+            except OSError:
+                continue
+            found[path] = (st.st_size, st.st_mtime_ns)
+    return found
+
+
+def digest(path):
+    h = hashlib.sha256()
+    with open(path, 'rb') as f:
+        for piece in iter(lambda: f.read(1 << 16), b''):
+            h.update(piece)
+    return h.digest()
+
+
+def run_both(args, cwd, env, address_limit, timeout):
+    traces = tempfile.mkdtemp(prefix='rix-trace-')
+    try:
+        before = snapshot(cwd)
+        results = []
+        for mode in ('', '1'):
+            trace = os.path.join(traces, 'trace' + mode)
+            extra = dict(env or {})
+            extra.update(RIX_NO_SHORTCUTS=mode, RIX_WORK_TRACE=trace)
+            status, console = run_once(args, cwd, extra, address_limit, None,
+                                       timeout)
+            after = snapshot(cwd)
+            # Digests, not contents: the next run is forked from this
+            # process, whose size would count as that run's.
+            written = {p: digest(p) for p, st in after.items()
+                       if before.get(p) != st}
+            gone = sorted(p for p in before if p not in after)
+            results.append((status, console, written, gone,
+                            read(trace) if os.path.exists(trace) else b''))
+            if not mode:
+                for path in written:  # made by the first run: made again
+                    if path not in before:
+                        os.remove(path)
+        first, second = results
+        for i, what in enumerate(('status', 'console', 'files written',
+                                  'files removed', 'work trace')):
+            check(first[i] == second[i],
+                  'with and without the shortcuts, the %s differs' % what)
+        return first[0], first[1]
+    finally:
+        shutil.rmtree(traces, ignore_errors=True)
+
+
+def run_once(args, cwd, env, address_limit, limit_kb, timeout=None):
     def limit():
         if limit_kb is not None:
             resource.setrlimit(resource.RLIMIT_AS, (limit_kb * 1024,) * 2)
@@ -71,9 +142,13 @@ def run(args, cwd, env=None, address_limit=True, limit_kb=None):
         full_env.update(env)
     errors = os.path.join(cwd, '.stderr')
     with open(console, 'wb') as out, open(errors, 'wb') as err:
-        status = subprocess.call([RIX] + args, cwd=cwd, stdout=out, stderr=err,
-                                 stdin=subprocess.DEVNULL, env=full_env,
-                                 preexec_fn=limit)
+        try:
+            status = subprocess.call([RIX] + args, cwd=cwd, stdout=out,
+                                     stderr=err, stdin=subprocess.DEVNULL,
+                                     env=full_env, preexec_fn=limit,
+                                     timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure('%s took more than %d s' % (args[0], timeout))
     check(status >= 0, 'rix was killed by signal %d' % -status)
     # rix writes nothing to standard error: what is there came from a
     # sanitizer (whose exit status 1 would pass for a fatal diagnostic), or,
@@ -443,9 +518,10 @@ def test_conversion_nesting(work):
 def timed_run(args, cwd, seconds, **options):
     """run(), checked against a generous bound that only a hang passes."""
     start = time.monotonic()
-    status, console = run(args, cwd, **options)
+    status, console = run(args, cwd, timeout=seconds, **options)
     spent = time.monotonic() - start
-    check(spent < seconds, '%s took %.1f s' % (args[0], spent))
+    # Twice the bound: rix runs with and without its shortcuts.
+    check(spent < 2 * seconds, '%s took %.1f s' % (args[0], spent))
     return status, console, spent
 
 
@@ -474,6 +550,32 @@ def test_macro_work(work):
         check(status == 0, '%s: status %d' % (name, status))
         expect_diagnostics(console, [('Error', name + '.asm', lines + 1, budget)])
         expect_output(os.path.join(work, name + '.out'), ['a ', 'next'])
+
+    # A wide and shallow fan-out of empty calls, on each road of a line:
+    # the work bound ends every such line within seconds.
+    text = '#define A0(x)\n' + ''.join('#define A%d(x) %s\n' % (
+        i, 'A%d(x)' % (i - 1) * 60) for i in range(1, 9))
+    lines = text.count('\n')
+    body = ['x', 'A8()', '"s" A8()', 'A8() // c', '#if A8() 1', '#endif']
+    write(os.path.join(work, 'fan.asm'), text + '\n'.join(body) + '\n')
+    status, console, _ = timed_run(['fan.asm', 'fan.out', '-h'], work, 60)
+    check(status == 0, 'fan: status %d' % status)
+    expect_diagnostics(console, [('Error', 'fan.asm', lines + n, budget)
+                                 for n in (2, 3, 4, 5)] +
+                       [('Error', 'fan.asm', lines + 5, 'Operand expected')])
+
+    # Lines that each need a sixth of the budget, eight on each road: the
+    # work of one line is never carried into the next.
+    text = '#define B0(x)\n' + ''.join('#define B%d(x) %s\n' % (
+        i, 'B%d(x)' % (i - 1) * 10) for i in range(1, 7))
+    body = ['x'] + ['B6()', '"s" B6()', 'B6() // c', '#if B6() 1',
+                    '#endif'] * 8
+    write(os.path.join(work, 'many.asm'), text + '\n'.join(body) + '\n')
+    status, console, _ = timed_run(['many.asm', 'many.out', '-h'], work, 60)
+    check(status == 0, 'many: status %d' % status)
+    expect_diagnostics(console, [])
+    expect_output(os.path.join(work, 'many.out'),
+                  ['x'] + ['"s" ', ' '] * 8)
 
     text = '#define D0(x)\n' + ''.join('#define D%d(x) D%d(x)D%d(x)\n' %
                                        (i, i - 1, i - 1) for i in range(1, 15))

@@ -236,7 +236,7 @@ TEST_F(ExpandTest, PlainLinesAgreeWithTheFullScan) {
 
 // Plain lines (no literal, comment, control byte but the tab, backslash or
 // high byte) go a shorter way: bodies that expand to themselves are put in
-// straight. Each row must give what the full scan gives, at every room, and
+// at once. Each row must give what the full scan gives, at every room, and
 // a body must stop counting as inert once a name it holds is defined.
 TEST_F(ExpandTest, InertBodiesAgreeWithTheFullScan) {
   const std::string key32 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
@@ -284,7 +284,7 @@ TEST_F(ExpandTest, InertBodiesAgreeWithTheFullScan) {
         EXPECT_TRUE(all_idle(symbol_table.root));
         PlainExpansion inert_result;
         std::unique_ptr<char[]> inert(new char[capacity]);
-        if (expand_inert_line(inert.get(), capacity, source.c_str(),
+        if (expand_by_put_in(inert.get(), capacity, source.c_str(),
                               source.size(), inert_result)) {
           EXPECT_EQ(0, full.status);
           EXPECT_EQ(full.text,
@@ -299,22 +299,22 @@ TEST_F(ExpandTest, InertBodiesAgreeWithTheFullScan) {
   // Only the length given is read.
   PlainExpansion result;
   char dest[64];
-  EXPECT_TRUE(expand_inert_line(dest, sizeof dest, "A B", 1, result));
+  EXPECT_TRUE(expand_by_put_in(dest, sizeof dest, "A B", 1, result));
   EXPECT_TRUE(result.substituted);
   EXPECT_TRUE(result.plain);
   EXPECT_STREQ("1 + 2", dest);
-  EXPECT_TRUE(expand_inert_line(dest, sizeof dest, "x B", 3, result));
+  EXPECT_TRUE(expand_by_put_in(dest, sizeof dest, "x B", 3, result));
   EXPECT_STREQ("x 1 + 2", dest);
   EXPECT_EQ(7u, result.length);
-  EXPECT_TRUE(expand_inert_line(dest, sizeof dest, "H x", 3, result));
+  EXPECT_TRUE(expand_by_put_in(dest, sizeof dest, "H x", 3, result));
   EXPECT_FALSE(result.plain);  // a backslash and a byte above 0x7F
-  EXPECT_TRUE(expand_inert_line(dest, sizeof dest, "x FF", 4, result));
+  EXPECT_TRUE(expand_by_put_in(dest, sizeof dest, "x FF", 4, result));
   EXPECT_STREQ("x [1] 1 + 2", dest);
-  EXPECT_TRUE(expand_inert_line(dest, sizeof dest, "C(1) C x", 6, result));
+  EXPECT_TRUE(expand_by_put_in(dest, sizeof dest, "C(1) C x", 6, result));
   EXPECT_STREQ("[1] C", dest);
-  EXPECT_FALSE(expand_inert_line(dest, sizeof dest, "C(1,2)", 6, result));
-  EXPECT_FALSE(expand_inert_line(dest, sizeof dest, "C('a')", 6, result));
-  EXPECT_FALSE(expand_inert_line(dest, sizeof dest, "C(1", 3, result));
+  EXPECT_FALSE(expand_by_put_in(dest, sizeof dest, "C(1,2)", 6, result));
+  EXPECT_FALSE(expand_by_put_in(dest, sizeof dest, "C('a')", 6, result));
+  EXPECT_FALSE(expand_by_put_in(dest, sizeof dest, "C(1", 3, result));
 }
 
 // With no name defined, words are copied as plain bytes; what the full scan

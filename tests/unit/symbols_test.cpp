@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -224,3 +225,50 @@ TEST_F(SymbolTreeTest, SortedChainClears) {
 }
 
 }  // namespace
+
+// Names that differ only in a few byte positions, each family a layout the
+// hash reads in one way (short keys, the two loads of 8 to 16 bytes, the
+// loop past 16): however alike, their index entries stay near their homes.
+TEST(SymbolTree, NamesSharingBytePositionsProbeShortly) {
+  struct Row {
+    const char* what;
+    std::string (*name)(unsigned);
+  };
+  const Row rows[] = {
+      {"4 bytes, the middle two vary",
+       [](unsigned i) {
+         return std::string("a") + char('A' + i % 52) +
+                char('A' + i / 52 % 52) + "z";
+       }},
+      {"16 bytes, the high bytes of each word vary",
+       [](unsigned i) {
+         char text[17];
+         std::snprintf(text, sizeof text, "abc%05uabc%05u", i % 100000,
+                       (i * 7) % 100000);
+         return std::string(text);
+       }},
+      {"12 bytes, the middle varies",
+       [](unsigned i) {
+         char text[13];
+         std::snprintf(text, sizeof text, "NAME%04uNAME", i % 10000);
+         return std::string(text);
+       }},
+      {"40 bytes, one word of the loop varies",
+       [](unsigned i) {
+         char text[41];
+         std::snprintf(text, sizeof text, "prefix_common_part_%06u_%s", i,
+                       "common_tail_x");
+         return std::string(text);
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    SymbolTree tree;
+    for (unsigned i = 0; i < 2500; ++i) {
+      const std::string name = row.name(i);
+      auto* node = new LoggedNode(&tree, name.c_str(), nullptr);
+      if (node->left == NOT_LINKED) delete node;  // a repeated name
+    }
+    EXPECT_LT(tree.longest_probe(), 48u);
+  }
+}

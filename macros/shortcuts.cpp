@@ -1,0 +1,412 @@
+// macros/shortcuts.cpp: the shortcuts of macro expansion. Each gives exactly
+// what the full scan (macros/expand.cpp) gives for the lines it takes,
+// counts the same work through count_work, and hands over to the full scan
+// (expand_rest) at anything else; none runs while shortcuts_on is false. The
+// differential tests hold them to the rule.
+#include <algorithm>
+#include <cstring>
+
+#include "base/chars.h"
+#include "input/reader.h"
+#include "macros/define.h"
+#include "macros/expand.h"
+#include "macros/expand_parts.h"
+#include "macros/symbols.h"
+
+// The end of the quoted literal at p when it holds no control byte, so that
+// it is copied as it lies; else null. An open literal runs to the end.
+static inline const char* plain_literal_end(const char* p) {
+  bool control = false;
+  const char* q = p;
+  const std::size_t length =
+      measure_literal(static_cast<unsigned char>(*p), [&q, &control] {
+        const auto c = static_cast<unsigned char>(*++q);
+        control = control || is_control_byte(c);
+        return c;
+      });
+  return control ? nullptr : p + length;
+}
+
+// Copies the start of the caller's text into dest as the full scan would
+// produce it, as far as it needs no decision: plain bytes, literals, words
+// that no macro may be named by, tabs (less their marks). Returns true
+// when that is the whole line, terminated in dest; otherwise false, with
+// source and out moved to where the full scan goes on: a literal holding a
+// control byte, another control byte, a word that may name a macro; or at
+// the start when the text is longer than the room.
+bool copy_plain_start(const char*& source, char*& out, char* last) {
+  // The copy is never longer than the text: with room for all of it, no
+  // byte needs a check of its own.
+  const std::size_t length = std::strlen(source);
+  if (length > static_cast<std::size_t>(last - out)) return false;
+  // Up to the first mark the copy is the text itself: copied whole at once,
+  // it only needs reading for the words that may name a macro.
+  std::memcpy(out, source, length + 1);
+  const char* p = source;
+  // No word can name a macro while no name has been defined: words are
+  // plain bytes then.
+  const bool* const plain_here = symbol_table.may_hold_any()
+                                     ? plain_bytes.plain_start
+                                     : plain_bytes.plain_word;
+  for (;;) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (plain_here[c]) {
+      ++p;
+    } else if (is_ident(static_cast<char>(c))) {
+      const char* word = p;
+      do ++p;
+      while (is_ident(*p));
+      const auto word_length = static_cast<std::size_t>(p - word);
+      if (symbol_table.may_hold(word, std::min(word_length, LOOKUP_KEY_SIZE))) {
+        out += word - source;
+        source = word;
+        return false;
+      }
+    } else if (c == '"' || c == '\'') {
+      const char* end = plain_literal_end(p);
+      if (end == nullptr) break;
+      p = end;
+    } else if (c == 0) {
+      return true;
+    } else {
+      break;
+    }
+  }
+  char* o = out + (p - source);
+  // A mark pair is copied less its mark from here on.
+  for (;;) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (plain_bytes.plain[c]) {
+      *o++ = static_cast<char>(c);
+      ++p;
+    } else if (is_ident(static_cast<char>(c))) {
+      const char* word = p;
+      do {
+        *o++ = *p++;
+      } while (is_ident(*p));
+      const auto word_length = static_cast<std::size_t>(p - word);
+      if (symbol_table.may_hold(word, std::min(word_length, LOOKUP_KEY_SIZE))) {
+        o -= word_length;
+        p = word;
+        break;
+      }
+    } else if (c == '"' || c == '\'') {
+      const char* end = plain_literal_end(p);
+      if (end == nullptr) break;
+      while (p < end) *o++ = *p++;
+    } else if (c == 0) {
+      *o = 0;
+      return true;
+    } else if (c == '\t') {
+      *o++ = '\t';
+      ++p;
+    } else if (c == static_cast<unsigned char>(ESCAPE_MARK) && p[1] == '\t') {
+      *o++ = '\t';
+      p += 2;
+    } else {
+      break;
+    }
+  }
+  source = p;
+  out = o;
+  return false;
+}
+
+// Whether the body of an object-like macro expands to itself: it holds no
+// reference, literal or control byte, and none of its words may name a
+// macro. Worked out again only when the filter of names has changed.
+static bool is_inert(Macro* macro) {
+  const std::uint32_t generation = symbol_table.filter_generation();
+  if (macro->inert_generation == generation) return macro->inert;
+  bool inert = macro->parameter_count == 0;
+  const char* p = macro->body;
+  while (inert && *p != 0) {
+    if (is_ident(*p)) {
+      const char* word = p;
+      do ++p;
+      while (is_ident(*p));
+      inert = !symbol_table.may_hold(
+          word, std::min(static_cast<std::size_t>(p - word), LOOKUP_KEY_SIZE));
+    } else {
+      inert = plain_bytes.plain[static_cast<unsigned char>(*p)];
+      ++p;
+    }
+  }
+  while (*p != 0) ++p;
+  bool rare = false;
+  for (const char* b = macro->body; b < p; ++b)
+    rare = rare || is_split_or_high(static_cast<unsigned char>(*b));
+  macro->body_rare = rare;
+  macro->inert = inert;
+  macro->body_length = static_cast<std::size_t>(p - macro->body);
+  macro->inert_generation = generation;
+  return inert;
+}
+
+// Calls nested deeper than this take the full scan.
+constexpr int PUT_DEPTH = 16;
+// A call's body with its arguments put in, at most; a longer one takes the
+// full scan.
+constexpr std::size_t SPLICED_BODY_MAX = 1024;
+// A body put in since the line began holds a backslash or a byte above 0x7F.
+static bool put_rare_byte;
+
+enum class Put { DONE, NOT_A_CALL, NEEDS_SCAN };
+
+static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
+                     char* last, int depth);
+
+// The word that starts at p (a word byte) in a text ending at end: p moves
+// past it; the idle macro it names, or null.
+static inline Macro* word_macro(const char*& p, const char* end) {
+  const char* word = p;
+  do ++p;
+  while (p < end && is_ident(*p));
+  return idle_macro(
+      word, std::min(static_cast<std::size_t>(p - word), LOOKUP_KEY_SIZE),
+      true);
+}
+
+// Copies [run, stop) to out when the room up to last holds it.
+static inline bool put_run(const char* run, const char* stop, char*& out,
+                           char* last) {
+  const auto size = static_cast<std::size_t>(stop - run);
+  if (size > static_cast<std::size_t>(last - out)) return false;
+  std::memcpy(out, run, size);
+  out += size;
+  return true;
+}
+
+// Puts in the text [text, end) that a busy macro's body gives, its
+// arguments in, as the full scan reads it: plain bytes as they are, words
+// naming an idle macro by put_macro. False when something needs the full
+// scan or the room would not hold the result.
+static bool put_text(const char* text, const char* end, char*& out,
+                     char* last, int depth) {
+  const char* run = text;  // not yet in out
+  const char* p = text;
+  while (p < end) {
+    if (!is_ident(*p)) {
+      if (!plain_bytes.plain[static_cast<unsigned char>(*p)]) return false;
+      ++p;
+      continue;
+    }
+    const char* word = p;
+    Macro* inner = word_macro(p, end);
+    if (inner == nullptr) continue;
+    if (!put_run(run, word, out, last)) return false;
+    run = word;
+    const Put put = put_macro(inner, p, end, out, last, depth + 1);
+    if (put == Put::NEEDS_SCAN) return false;
+    if (put == Put::DONE) run = p;
+  }
+  return put_run(run, p, out, last);
+}
+
+// With p just past a word of the text [p's text, end) that names the idle
+// macro: puts in at out what the full scan gives for it, and moves p past a
+// call's closing parenthesis: the same bytes, the same work counted, the
+// macro busy while its body is read. A function-like macro with no "(" after
+// its name (blanks between) is no call: the word stays. NEEDS_SCAN when
+// anything asks for more than this does (a literal, a control byte, a call
+// with the wrong number of arguments or no end, a long or deep body) or the
+// room would not hold it; every macro is idle again then, and out, p and
+// the work are to be taken back by the caller.
+static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
+                     char* last, int depth) {
+  if (depth > PUT_DEPTH) return Put::NEEDS_SCAN;
+  const bool inert = is_inert(macro);
+  count_work(CALL_WORK);  // a call is entered before its "(" is looked for
+  const char* body = macro->body;
+  const char* body_end = body + macro->body_length;
+  char spliced[SPLICED_BODY_MAX];
+  if (macro->parameter_count != 0) {
+    const char* q = p;
+    while (q < end && is_blank(*q)) ++q;
+    if (q == end || *q != '(') return Put::NOT_A_CALL;
+    // The arguments, split as collect_argument splits them.
+    const char* first[MAX_PARAMETERS];
+    const char* stop[MAX_PARAMETERS];
+    std::int16_t count = 0;
+    for (const char* a = q + 1;; ++a) {
+      const char* start = a;
+      std::size_t nesting = 0;
+      for (; a < end; ++a) {
+        const char c = *a;
+        if (c == '"' || c == '\'') return Put::NEEDS_SCAN;
+        if (ends_argument(c, nesting)) break;
+      }
+      if (a == end || count == macro->parameter_count) return Put::NEEDS_SCAN;
+      first[count] = start;
+      stop[count] = a;
+      ++count;
+      count_work(static_cast<std::size_t>(a - start));
+      if (*a == ')') {
+        p = a + 1;
+        break;
+      }
+    }
+    if (count != macro->parameter_count) return Put::NEEDS_SCAN;
+    // The body with each reference replaced by its argument: the text the
+    // cursor reads, so that words run across the borders as there.
+    std::size_t length = 0;
+    for (const char* b = body; b < body_end; ++b) {
+      const auto c = static_cast<unsigned char>(*b);
+      const char* piece = b;
+      std::size_t size = 1;
+      if (c < 0x20) {
+        if (c == static_cast<unsigned char>(ESCAPE_MARK))
+          return Put::NEEDS_SCAN;
+        if (c > static_cast<unsigned>(count)) continue;  // produces nothing
+        piece = first[c - 1];
+        size = static_cast<std::size_t>(stop[c - 1] - piece);
+      }
+      if (size > SPLICED_BODY_MAX - length) return Put::NEEDS_SCAN;
+      std::memcpy(spliced + length, piece, size);
+      length += size;
+    }
+    body = spliced;
+    body_end = spliced + length;
+  }
+  if (macro->body_rare) put_rare_byte = true;
+  if (inert) {  // an object-like macro: its body is what it gives
+    if (macro->body_length > static_cast<std::size_t>(last - out))
+      return Put::NEEDS_SCAN;
+    std::memcpy(out, body, macro->body_length);
+    out += macro->body_length;
+    count_work(macro->body_length);
+    return Put::DONE;
+  }
+  // Busy while its body is read, idle again however that ends.
+  struct BusyMacro {
+    Macro* macro;
+    explicit BusyMacro(Macro* m) : macro(m) {
+      macro->argument_slots[0] = empty_text;
+    }
+    ~BusyMacro() { macro->argument_slots[0] = nullptr; }
+  };
+  bool sound;
+  {
+    const BusyMacro busy(macro);
+    sound = put_text(body, body_end, out, last, depth);
+  }
+  count_work(macro->body_length);
+  return sound ? Put::DONE : Put::NEEDS_SCAN;
+}
+
+// Expands a plain text (see expand_plain_line) of the bytes [text, end) as
+// far as every word naming a macro names an idle object-like one whose body
+// is inert: such a word is replaced by the body, as the full scan replaces
+// it, and the bytes between are copied in runs. Returns true when that is
+// the whole text: substituted tells whether a word was replaced, and only
+// then does dest hold the result (terminated). Otherwise false, with stop
+// and out where the full scan must take over, the work so far counted: at a
+// word that needs more (a call with arguments, a body that expands
+// further), or at the bytes not yet copied when the room would not hold
+// them.
+static bool substitute_inert_run(char* dest, std::size_t capacity,
+                                 const char* text, const char* end,
+                                 const char*& stop, char*& out,
+                                 bool& substituted) {
+  char* const last = dest + capacity - 1;  // the terminator's place
+  out = dest;
+  substituted = false;
+  put_rare_byte = false;
+  const char* run = text;  // the bytes from here on are not in dest yet
+  const char* p = text;
+  for (;;) {
+    while (p < end && !is_ident(*p)) ++p;
+    if (p == end) break;
+    const char* word = p;
+    Macro* macro = word_macro(p, end);
+    if (macro == nullptr) continue;
+    if (!put_run(run, word, out, last)) {
+      stop = run;
+      return false;
+    }
+    char* const word_out = out;
+    const std::size_t work_before = line_work;
+    Put put;
+    try {
+      put = put_macro(macro, p, end, out, last, 0);
+    } catch (const ExpansionTooCostly&) {
+      put = Put::NEEDS_SCAN;  // the full scan says where the line ends
+    }
+    if (put == Put::NEEDS_SCAN) {
+      out = word_out;
+      take_back_work(work_before);
+      stop = word;
+      return false;
+    }
+    if (put == Put::NOT_A_CALL) {
+      run = word;  // the word stays, copied with the bytes after it
+      continue;
+    }
+    run = p;
+    substituted = true;
+  }
+  if (!substituted) return true;
+  if (!put_run(run, end, out, last)) {
+    stop = run;
+    return false;
+  }
+  *out = 0;
+  return true;
+}
+
+// expand_by_put_in's work. When it gives false, stop and out say where the
+// full scan takes over: the text's start when the text does not fit.
+static bool put_in_line(char* dest, std::size_t capacity, const char* text,
+                           std::size_t length, PlainExpansion& result,
+                           const char*& stop, char*& out) {
+  result = PlainExpansion{};
+  begin_line_work();
+  stop = text;
+  out = dest;
+  if (length >= capacity) return false;  // the full scan reports it
+  if (!symbol_table.may_hold_any()) return true;
+  if (!substitute_inert_run(dest, capacity, text, text + length, stop, out,
+                            result.substituted))
+    return false;
+  if (result.substituted) {
+    result.plain = !put_rare_byte;
+    result.length = static_cast<std::size_t>(out - dest);
+  }
+  return true;
+}
+
+bool expand_by_put_in(char* dest, std::size_t capacity, const char* text,
+                       std::size_t length, PlainExpansion& result) {
+  // Most lines of a text with no macro defined come this way: no call.
+  if (!symbol_table.may_hold_any() && length < capacity) {
+    result = PlainExpansion{};
+    begin_line_work();
+    return true;
+  }
+  const char* stop;
+  char* out;
+  return put_in_line(dest, capacity, text, length, result, stop, out);
+}
+
+std::uint16_t expand_plain_line(char* dest, std::uint16_t capacity,
+                                const char* source, std::size_t length,
+                                PlainExpansion& result) {
+  if (capacity == 0) {
+    result = PlainExpansion{};
+    return 1;
+  }
+  const char* stop;
+  char* out;
+  if (!put_in_line(dest, capacity, source, length, result, stop, out)) {
+    const std::uint16_t status = expand_rest(dest, capacity, stop, out, 0);
+    trace_line_work();
+    return status;
+  }
+  if (!result.substituted) {  // the whole line is its own expansion
+    std::memcpy(dest, source, length + 1);
+    result.plain = true;
+    result.length = length;
+  }
+  trace_line_work();
+  return 0;
+}
