@@ -1,5 +1,5 @@
-// driver/run.h: the command line, the main loop and the end of the run. The
-// option scan here is the only writer of the run settings (base/settings.h).
+// driver/run.h: one run of rix: the command line scanned (driver/options.h),
+// the main loop, the end of the run, and the stop signals.
 #ifndef RIX_DRIVER_RUN_H
 #define RIX_DRIVER_RUN_H
 
