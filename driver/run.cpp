@@ -3,9 +3,6 @@
 // program end would and returns status 1.
 #include "driver/run.h"
 
-#include <signal.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -17,6 +14,7 @@
 #include "base/diag.h"
 #include "base/scan.h"
 #include "base/settings.h"
+#include "base/system.h"
 #include "conversion/conversion.h"
 #include "directives/directives.h"
 #include "directives/pragma.h"
@@ -293,7 +291,8 @@ static void scan_early_options(int argc, char** argv) {
   // output file named after it taken for the input: a user's source could
   // then be written over. Refused before any file is opened or created.
   for (int i = 1; i < argc; ++i)
-    if (argv[i][0] == '-' && argv[i][1] == 'o')
+    if ((argv[i][0] == '-' || (SLASH_OPTIONS && argv[i][0] == '/')) &&
+        argv[i][1] == 'o')
       report(SEV_FATAL,
              "Unknown option %s: the output file is the second argument "
              "(rix <in file> <out file>)",
@@ -313,12 +312,13 @@ static void scan_arguments(int argc, char** argv) {
   int positional = 0;
   for (int i = 1; i < argc; ++i) {
     const char* argument = argv[i];
-    // On POSIX a leading '/' begins an absolute path, never an option.
+    // On POSIX a leading '/' begins an absolute path, never an option; on
+    // Windows it is an option, as '-' is.
     if (argument[0] == '-' && argument[1] == '-' && argument[2] != 0) {
       scan_long_option(argument);
       continue;
     }
-    if (argument[0] == '-') {
+    if (argument[0] == '-' || (SLASH_OPTIONS && argument[0] == '/')) {
       scan_option(argument);
       continue;
     }
@@ -561,7 +561,7 @@ static void reset_run_state() {
   reset_output();
   reset_diagnostic_counts();
   expanded_line[0] = 0;
-  console_is_terminal = isatty(STDOUT_FILENO) != 0;
+  console_is_terminal = is_terminal(1);
   prepare_standard_output(console_is_terminal);
   reset_expansion();
   open_work_trace();
@@ -625,39 +625,15 @@ int run(int argc, char** argv) {
   return status;
 }
 
-// Undoes what the run has left half done and ends the process by the same
-// signal, so that the caller sees it. Only async-signal-safe calls.
-static void stop_run(int signal_number) {
-  stop_conversion(signal_number);
+// Undoes what the run has left half done and ends the process as the stop
+// would have, so that the caller sees it. Only async-signal-safe calls.
+static void stop_run(int stop) {
+  stop_conversion(stop);
   remove_unfinished_output();
   remove_depfile_temporary();
-  signal(signal_number, SIG_DFL);
-  sigset_t own;
-  sigemptyset(&own);
-  sigaddset(&own, signal_number);
-  sigprocmask(SIG_UNBLOCK, &own, nullptr);
-  raise(signal_number);
-  _exit(128 + signal_number);
+  end_by_stop(stop);
 }
 
 void note_standard_output_closed() { standard_output_closed = true; }
 
-void handle_stop_signals() {
-  struct sigaction action {};
-  action.sa_handler = stop_run;
-  sigemptyset(&action.sa_mask);
-  for (int signal_number : STOP_SIGNALS)
-    sigaddset(&action.sa_mask, signal_number);
-  // One call each: set, and put back a signal ignored by whoever started
-  // rix, which stays ignored. Held meanwhile, so that an ignored one never
-  // meets the handler (putting SIG_IGN back drops it).
-  sigset_t held;
-  sigprocmask(SIG_BLOCK, &action.sa_mask, &held);
-  for (int signal_number : STOP_SIGNALS) {
-    struct sigaction before {};
-    if (sigaction(signal_number, &action, &before) == 0 &&
-        before.sa_handler == SIG_IGN)
-      sigaction(signal_number, &before, nullptr);
-  }
-  sigprocmask(SIG_SETMASK, &held, nullptr);
-}
+void handle_stop_signals() { handle_stops(stop_run); }
