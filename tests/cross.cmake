@@ -64,6 +64,11 @@ function(add_emulated_golden_cases prefix dir)
 endfunction()
 add_emulated_golden_cases(golden ${CMAKE_CURRENT_SOURCE_DIR}/golden)
 add_emulated_golden_cases(tour ${PROJECT_SOURCE_DIR}/examples/tour)
+# What only Windows does: blocks through cmd.exe, paths with either slash.
+if(WIN32)
+  add_emulated_golden_cases(golden-windows
+                            ${CMAKE_CURRENT_SOURCE_DIR}/golden-windows)
+endif()
 
 # --version names the platform the build is for.
 add_test(NAME cross/version COMMAND ${CMAKE_CURRENT_BINARY_DIR}/rix-emulated
