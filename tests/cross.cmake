@@ -64,10 +64,19 @@ function(add_emulated_golden_cases prefix dir)
 endfunction()
 add_emulated_golden_cases(golden ${CMAKE_CURRENT_SOURCE_DIR}/golden)
 add_emulated_golden_cases(tour ${PROJECT_SOURCE_DIR}/examples/tour)
-# What only Windows does: blocks through cmd.exe, paths with either slash.
+# What only Windows does: blocks through cmd.exe, paths with either slash;
+# and its package, the zip.
 if(WIN32)
   add_emulated_golden_cases(golden-windows
                             ${CMAKE_CURRENT_SOURCE_DIR}/golden-windows)
+  find_program(RIX_PYTHON3 python3)
+  if(RIX_PYTHON3)
+    add_test(NAME package/zip
+             COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/package/check_zip.sh
+                     ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR}
+                     ${PROJECT_VERSION})
+    set_tests_properties(package/zip PROPERTIES RUN_SERIAL ON)
+  endif()
 endif()
 
 # --version names the platform the build is for.
