@@ -60,6 +60,8 @@ enum WriteOpen {
 int open_for_writing(const char* path, WriteOpen how);
 // Removes a file's name; safe in a stop handler.
 bool remove_file(const char* path);
+// Gives the file from the name to, in one step, replacing a file there.
+bool replace_file(const char* from, const char* to);
 // Makes a new file from pattern, whose last six bytes are "XXXXXX" and get
 // replaced, with the access of any file the user creates; -1 on a failure.
 int create_unique_file(std::string& pattern);
@@ -70,7 +72,8 @@ std::size_t name_limit(const char* folder);
 // one, so that line ends are the platform's); null on a failure.
 std::FILE* text_stream(int fd);
 // A stream whose bytes go to write and whose close calls close (each gets
-// back what it returns); null where the platform has no such streams.
+// back what it returns); one at a time. Null where the platform has no
+// such streams.
 using StreamWrite = long (*)(const char* data, std::size_t size);
 using StreamClose = int (*)();
 std::FILE* custom_stream(StreamWrite write, StreamClose close);

@@ -151,6 +151,10 @@ int open_for_writing(const char* path, WriteOpen how) {
 
 bool remove_file(const char* path) { return ::unlink(path) == 0; }
 
+bool replace_file(const char* from, const char* to) {
+  return std::rename(from, to) == 0;
+}
+
 int create_unique_file(std::string& pattern) {
   const int fd = ::mkstemp(&pattern[0]);
   if (fd < 0) return -1;

@@ -195,6 +195,11 @@ int open_for_writing(const char* path, WriteOpen how) {
 
 bool remove_file(const char* path) { return DeleteFileA(path) != 0; }
 
+// The C runtime's rename refuses to replace a file.
+bool replace_file(const char* from, const char* to) {
+  return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
 // Bits for new names: rand_s where it works, else a counter on the clock.
 static std::uint64_t random_bits() {
   unsigned a = 0, b = 0;

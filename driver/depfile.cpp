@@ -137,7 +137,7 @@ void write_depfile(const std::string& path, const std::string& text,
   temporary_name = temp.c_str();
   bool sound = write_all(fd, text);
   if (close_descriptor(fd) != 0) sound = false;
-  const bool renamed = sound && std::rename(temp.c_str(), path.c_str()) == 0;
+  const bool renamed = sound && replace_file(temp.c_str(), path.c_str());
   if (!renamed) std::remove(temp.c_str());
   temporary_name = nullptr;
   if (renamed) return;
