@@ -19,9 +19,10 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 # Wine keeps its server's socket under TMPDIR, which the golden runner sets
 # for each case: without it every run shares the one server (rix.exe takes
 # its temporary folder from Windows, TMP and TEMP, not from TMPDIR).
-find_program(RIX_WINE64 NAMES wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
+find_program(RIX_WINE64 NAMES wine64 PATHS /usr/lib/wine
+             NO_CMAKE_FIND_ROOT_PATH)
 if(NOT RIX_WINE64)
   set(RIX_WINE64 wine64)
 endif()
-set(CMAKE_CROSSCOMPILING_EMULATOR env -u TMPDIR WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix
-    WINEDEBUG=-all ${RIX_WINE64})
+set(CMAKE_CROSSCOMPILING_EMULATOR env -u TMPDIR
+    WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix WINEDEBUG=-all ${RIX_WINE64})

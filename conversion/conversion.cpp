@@ -1,7 +1,8 @@
 // conversion/conversion.cpp: "%conv" blocks. Each block's lines go to a fresh
 // file in a private temporary directory; the command runs through the
-// command interpreter (base/system.h) and leaves its output in a second file. Inner blocks run first, when their
-// "%endc" is read, and their output becomes lines of the outer block.
+// command interpreter (base/system.h) and leaves its output in a second
+// file. Inner blocks run first, when their "%endc" is read, and their output
+// becomes lines of the outer block.
 // A stopping signal may come at any time: what it must undo (the running
 // command, the directory) is kept where a handler can reach it safely.
 #include "conversion/conversion.h"
@@ -106,7 +107,8 @@ static std::string build_command(const std::string& text,
     if (!matched) command += text[i++];
   }
   if (!placed)
-    command += " <" + command_word(block_input) + " >" + command_word(block_output);
+    command +=
+        " <" + command_word(block_input) + " >" + command_word(block_output);
   return command;
 }
 
