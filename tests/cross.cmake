@@ -69,6 +69,12 @@ add_emulated_golden_cases(tour ${PROJECT_SOURCE_DIR}/examples/tour)
 if(WIN32)
   add_emulated_golden_cases(golden-windows
                             ${CMAKE_CURRENT_SOURCE_DIR}/golden-windows)
+  add_test(NAME windows/ctrl-c
+           COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/windows/ctrl_c.sh
+                   ${CMAKE_CURRENT_BINARY_DIR}/rix-emulated
+                   ${PROJECT_BINARY_DIR}/wineprefix)
+  # Alone: the folders that other runs make meanwhile would look like its.
+  set_tests_properties(windows/ctrl-c PROPERTIES TIMEOUT 120 RUN_SERIAL ON)
   find_program(RIX_PYTHON3 python3)
   if(RIX_PYTHON3)
     add_test(NAME package/zip
