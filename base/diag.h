@@ -24,8 +24,15 @@ struct FatalExit {};
 // form that diagnostic_form (base/settings.h) chooses, where the gnu form
 // shows current_line_full instead of current_line. Returns for warnings
 // and errors; throws FatalExit for SEV_FATAL. The format is always a literal.
+// (MinGW checks the formats of C99's printf, which it is built with, under
+// the name gnu_printf.)
+#ifdef __MINGW32__
+void report(Severity severity, const char* format, ...)
+    __attribute__((format(gnu_printf, 2, 3)));
+#else
 void report(Severity severity, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
+#endif
 
 // The number of diagnostics of one severity reported since the last reset.
 std::uint32_t diagnostic_count(Severity severity);

@@ -3,10 +3,6 @@
 // (base/scan.h) and the line copied out whole.
 #include "base/textfile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -14,6 +10,7 @@
 
 #include "base/diag.h"
 #include "base/scan.h"
+#include "base/system.h"
 
 constexpr std::size_t TEXT_BUFFER_SIZE = 1 << 16;
 
@@ -37,8 +34,8 @@ struct TextFile {
   // A regular file's size from the fstat made to tell it from the output,
   // or -1: once a short read has brought that many bytes, the next read
   // could only meet the end, and is not made.
-  off_t known_size = -1;
-  off_t bytes_read = 0;     // all the reads brought
+  std::int64_t known_size = -1;
+  std::int64_t bytes_read = 0;     // all the reads brought
   bool short_read = false;  // the last read brought less than it asked for
   char buffer[TEXT_BUFFER_SIZE];
 };
@@ -66,17 +63,18 @@ static TextFile* take_spare_file() {
   return file;
 }
 
-// Reads into the buffer at offset keep, retrying an interrupted call.
-static ssize_t read_some(TextFile* file, std::size_t keep) {
-  for (;;) {
-    const std::size_t want = TEXT_BUFFER_SIZE - keep;
-    ssize_t got = ::read(file->fd, file->buffer + keep, want);
-    if (got >= 0) {
-      file->bytes_read += got;
-      file->short_read = static_cast<std::size_t>(got) < want;
-    }
-    if (got >= 0 || errno != EINTR) return got;
-  }
+// Counts what a read of want bytes brought.
+static void count_read(TextFile* file, long got, std::size_t want) {
+  file->bytes_read += got;
+  file->short_read = static_cast<std::size_t>(got) < want;
+}
+
+// Reads into the buffer at offset keep.
+static long read_some(TextFile* file, std::size_t keep) {
+  const std::size_t want = TEXT_BUFFER_SIZE - keep;
+  const long got = read_bytes(file->fd, file->buffer + keep, want);
+  if (got >= 0) count_read(file, got, want);
+  return got;
 }
 
 // True when the reads have brought the whole of a regular file as fstat
@@ -86,28 +84,24 @@ static bool read_whole_file(const TextFile* file) {
          file->bytes_read >= file->known_size;
 }
 
-// A directory opens on POSIX but is no text file. On Linux the first read
-// says so (EISDIR), which saves each include a stat call; what that read
-// brings stays for the first line, and an empty file or another failure is
-// left for the reads to meet as they would have (an empty file counts its
-// one line so).
-static bool is_directory(TextFile* file) {
-#if defined(__linux__)
-  ssize_t got = read_some(file, 0);
-  if (got < 0) return errno == EISDIR;
+// A directory opens on POSIX but is no text file. Where the first read says
+// so (base/system.h), what that read brings stays for the first line, and
+// an empty file or another failure is left for the reads to meet as they
+// would have (an empty file counts its one line so).
+static bool opens_directory(TextFile* file) {
+  long got;
+  if (is_directory(file->fd, file->buffer, TEXT_BUFFER_SIZE, got)) return true;
+  if (got < 0) return false;
+  count_read(file, got, TEXT_BUFFER_SIZE);
   file->end = static_cast<std::size_t>(got);
   return false;
-#else
-  struct stat info;
-  return fstat(file->fd, &info) == 0 && S_ISDIR(info.st_mode);
-#endif
 }
 
 // A file structure for fd (closed when none can be had).
 static TextFile* new_text_file(int fd) {
   TextFile* file = take_spare_file();
   if (file == nullptr) file = new (std::nothrow) TextFile;
-  if (file == nullptr && fd >= 0) ::close(fd);
+  if (file == nullptr && fd >= 0) close_descriptor(fd);
   check_alloc(file);
   file->fd = fd;
   file->twin = scan_in_use();
@@ -115,10 +109,10 @@ static TextFile* new_text_file(int fd) {
 }
 
 TextFile* open_text_file(const char* path) {
-  int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  int fd = open_for_reading(path);
   if (fd < 0) return nullptr;
   TextFile* file = new_text_file(fd);
-  if (is_directory(file)) {
+  if (opens_directory(file)) {
     close_text_file(file);
     errno = EISDIR;
     return nullptr;
@@ -136,7 +130,7 @@ static bool fill_buffer(TextFile* file) {
   file->end = keep;
   // The read that would meet the end is answered without the system call:
   // the file ends here just as if it had returned 0.
-  ssize_t got = read_whole_file(file) ? 0 : read_some(file, keep);
+  long got = read_whole_file(file) ? 0 : read_some(file, keep);
   if (got > 0) {
     file->end += static_cast<std::size_t>(got);
     return true;
@@ -247,7 +241,7 @@ bool text_file_at_end(const TextFile* file) {
 
 void close_text_file(TextFile* file) {
   if (file == nullptr) return;
-  if (file->fd >= 0) ::close(file->fd);
+  if (file->fd >= 0) close_descriptor(file->fd);
   if (spare_count < SPARE_FILES)
     spare_files[spare_count++] = file;
   else
@@ -269,16 +263,16 @@ TextFile* open_text_bytes(const char* bytes, std::size_t size) {
   std::memcpy(file->buffer, bytes, size);
   file->end = size;
   // As read_some leaves a file whose one read brought it whole.
-  file->known_size = static_cast<off_t>(size);
-  file->bytes_read = static_cast<off_t>(size);
+  file->known_size = static_cast<std::int64_t>(size);
+  file->bytes_read = static_cast<std::int64_t>(size);
   file->short_read = true;
   if (size == 0) file->at_end = true;
   return file;
 }
 
 bool text_file_has_identity(TextFile* file, const FileIdentity& identity) {
-  struct stat mine;
-  if (fstat(file->fd, &mine) != 0) return false;
-  if (S_ISREG(mine.st_mode)) file->known_size = mine.st_size;
-  return same_file(identity_from_stat(mine), identity);
+  FileIdentity mine;
+  if (!descriptor_identity(file->fd, mine)) return false;
+  if (mine.regular) file->known_size = mine.size;
+  return same_file(mine, identity);
 }

@@ -1,10 +1,9 @@
 // conversion/conversion.h: "%conv" blocks. The lines up to "%endc" go to a
-// temporary file, a command from the source runs on it through /bin/sh, and
-// the command's output file takes the block's place.
+// temporary file, a command from the source runs on it through the command
+// interpreter, and the command's output file takes the block's place.
 #ifndef RIX_CONVERSION_CONVERSION_H
 #define RIX_CONVERSION_CONVERSION_H
 
-#include <csignal>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -31,29 +30,9 @@ void remove_temp_directory();
 // disk with the files of its running block.
 void reset_conversion();
 
-// The signals that stop a run: every one that can be caught and ends a
-// process by default, but those that report a fault of rix itself (SIGSEGV,
-// SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP, SIGSYS), whose state no
-// handler may trust; the output is safe from those as from SIGKILL. While
-// one is handled, the others wait.
-constexpr int STOP_SIGNALS[] = {
-    SIGINT,  SIGTERM, SIGHUP,    SIGPIPE, SIGQUIT, SIGXFSZ, SIGXCPU,
-    SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF,
-#ifdef SIGPOLL
-    SIGPOLL,
-#endif
-#ifdef SIGPWR
-    SIGPWR,
-#endif
-#ifdef SIGSTKFLT
-    SIGSTKFLT,
-#endif
-};
-
-// For a handler of a stopping signal: passes the signal on to the running
-// command's process group and waits for the command, then removes the
-// private temporary directory with everything in it. Only async-signal-safe
-// calls.
-void stop_conversion(int signal_number);
+// For a stop handler (base/system.h's handle_stops): passes the stop on to
+// the running command and waits for it, then removes the private temporary
+// directory with everything in it. Only async-signal-safe calls.
+void stop_conversion(int stop);
 
 #endif  // RIX_CONVERSION_CONVERSION_H

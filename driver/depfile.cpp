@@ -2,10 +2,6 @@
 // way both GNU make and Ninja's depfile reader take them back.
 #include "driver/depfile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -13,6 +9,7 @@
 #include "base/diag.h"
 #include "base/fileid.h"
 #include "base/settings.h"
+#include "base/system.h"
 
 std::optional<std::string> escape_depfile_name(const std::string& name,
                                                DepfilePlace place) {
@@ -75,8 +72,7 @@ static bool write_all(int fd, const std::string& text) {
   const char* cursor = text.data();
   std::size_t left = text.size();
   while (left > 0) {
-    const ssize_t written = ::write(fd, cursor, left);
-    if (written < 0 && errno == EINTR) continue;
+    const long written = write_bytes(fd, cursor, left);
     if (written <= 0) return false;
     cursor += written;
     left -= static_cast<std::size_t>(written);
@@ -100,17 +96,14 @@ static bool is_kept_file(const std::string& path,
 // last part cut to the file system's name limit, so that it fits wherever
 // the final name fits.
 static std::string temporary_pattern(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+  std::size_t start = path.size();
+  while (start > 0 && !ends_folder(path[start - 1])) --start;
   const std::string folder = start == 0 ? "." : path.substr(0, start);
-  long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
-  if (limit <= 0) limit = 255;
+  const std::size_t limit = name_limit(folder.c_str());
   const std::string suffix = ".XXXXXX";
   std::size_t keep = path.size() - start;
-  if (keep + suffix.size() > static_cast<std::size_t>(limit))
-    keep = static_cast<std::size_t>(limit) > suffix.size()
-               ? static_cast<std::size_t>(limit) - suffix.size()
-               : 0;
+  if (keep + suffix.size() > limit)
+    keep = limit > suffix.size() ? limit - suffix.size() : 0;
   return path.substr(0, start + keep) + suffix;
 }
 
@@ -118,18 +111,16 @@ static std::string temporary_pattern(const std::string& path) {
 static std::atomic<const char*> temporary_name{nullptr};
 
 void remove_depfile_temporary() {
-  if (const char* name = temporary_name) unlink(name);
+  if (const char* name = temporary_name) remove_file(name);
 }
 
 // A device, a FIFO or a link is the user's own: written in place, as any
 // tool writes a file it is given, and never replaced by a regular file.
 static void write_in_place(const std::string& path, const std::string& text) {
-  const int fd = ::open(path.c_str(),
-                        O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC,
-                        0666);
+  const int fd = open_for_writing(path.c_str(), WRITE_EMPTIED);
   if (fd < 0) report(SEV_FATAL, "Can't create file %s", path.c_str());
   bool sound = write_all(fd, text);
-  if (::close(fd) != 0) sound = false;
+  if (close_descriptor(fd) != 0) sound = false;
   if (!sound) report(SEV_FATAL, "Can't write file %s", path.c_str());
 }
 
@@ -137,20 +128,16 @@ void write_depfile(const std::string& path, const std::string& text,
                    const std::vector<std::string>& keep) {
   if (is_kept_file(path, keep))
     report(SEV_FATAL, "Can't create file %s", path.c_str());
-  struct stat existing;
-  if (::lstat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+  FileIdentity existing;
+  if (link_identity(path.c_str(), existing) && !existing.regular)
     return write_in_place(path, text);
   std::string temp = temporary_pattern(path);
-  const int fd = ::mkstemp(&temp[0]);
+  const int fd = create_unique_file(temp);
   if (fd < 0) report(SEV_FATAL, "Can't create file %s", path.c_str());
   temporary_name = temp.c_str();
-  // mkstemp makes the file private; a dependency file is as readable as any
-  // other file the user creates.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  bool sound = ::fchmod(fd, 0666 & ~mask) == 0 && write_all(fd, text);
-  if (::close(fd) != 0) sound = false;
-  const bool renamed = sound && std::rename(temp.c_str(), path.c_str()) == 0;
+  bool sound = write_all(fd, text);
+  if (close_descriptor(fd) != 0) sound = false;
+  const bool renamed = sound && replace_file(temp.c_str(), path.c_str());
   if (!renamed) std::remove(temp.c_str());
   temporary_name = nullptr;
   if (renamed) return;

@@ -9,6 +9,7 @@
 #include "base/diag.h"
 #include "base/scan.h"
 #include "base/settings.h"
+#include "base/system.h"
 #include "driver/output.h"
 #include "macros/define.h"
 
@@ -256,7 +257,8 @@ void scan_early_options(int argc, char** argv) {
   // output file named after it taken for the input: a user's source could
   // then be written over. Refused before any file is opened or created.
   for (int i = 1; i < argc; ++i)
-    if (argv[i][0] == '-' && argv[i][1] == 'o')
+    if ((argv[i][0] == '-' || (SLASH_OPTIONS && argv[i][0] == '/')) &&
+        argv[i][1] == 'o')
       report(SEV_FATAL,
              "Unknown option %s: the output file is the second argument "
              "(rix <in file> <out file>)",
@@ -277,12 +279,13 @@ const char* scan_arguments(int argc, char** argv) {
   int positional = 0;
   for (int i = 1; i < argc; ++i) {
     const char* argument = argv[i];
-    // On POSIX a leading '/' begins an absolute path, never an option.
+    // On POSIX a leading '/' begins an absolute path, never an option; on
+    // Windows it is an option, as '-' is.
     if (argument[0] == '-' && argument[1] == '-' && argument[2] != 0) {
       scan_long_option(argument);
       continue;
     }
-    if (argument[0] == '-') {
+    if (argument[0] == '-' || (SLASH_OPTIONS && argument[0] == '/')) {
       scan_option(argument);
       continue;
     }

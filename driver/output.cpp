@@ -7,10 +7,6 @@
 // by any signal, SIGKILL too, never leaves new text followed by the old end.
 #include "driver/output.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -18,10 +14,7 @@
 #include "base/diag.h"
 #include "base/fileid.h"
 #include "base/settings.h"
-
-#ifdef __GLIBC__
-#include <stdio_ext.h>
-#endif
+#include "base/system.h"
 
 // The output stream's buffer; large writes keep the system calls few.
 constexpr std::size_t OUTPUT_BUFFER_SIZE = 1 << 16;
@@ -43,9 +36,12 @@ static const char* unfinished_candidate = nullptr;  // set by claim_output
 // The descriptor under a stream that cuts an existing file's old text.
 struct OverwriteSink {
   int fd = -1;
-  off_t old_size = 0;  // what the file held when opened
-  off_t written = 0;   // what the stream has written into it
+  std::int64_t old_size = 0;  // what the file held when opened
+  std::int64_t written = 0;   // what the stream has written into it
   bool to_cut = false;  // no byte written yet, the old text still there
+  // Where the platform has no streams of rix's own, the stream writes to fd
+  // itself, and the old text goes all at once when the run takes the file.
+  bool direct = false;
 };
 static OverwriteSink sink;
 
@@ -53,88 +49,83 @@ static OverwriteSink sink;
 // call, lets each write skip the stream lock: rix has one thread.
 static void prepare_output_stream(std::FILE* file, char* buffer, int mode) {
   std::setvbuf(file, buffer, mode, OUTPUT_BUFFER_SIZE);
-#ifdef __GLIBC__
-  __fsetlocking(file, FSETLOCKING_BYCALLER);
-#endif
+  skip_stream_lock(file);
 }
 
-static ssize_t sink_write(void*, const char* data, std::size_t size) {
+static long sink_write(const char* data, std::size_t size) {
   if (sink.to_cut) {
     // Cut before writing: a stop in between leaves the head of the old
     // text without its end, never a text that looks complete.
-    const off_t end = sink.written + static_cast<off_t>(size);
-    if (end < sink.old_size && ::ftruncate(sink.fd, end) != 0) return -1;
+    const std::int64_t end = sink.written + static_cast<std::int64_t>(size);
+    if (end < sink.old_size && !cut_file(sink.fd, end)) return -1;
     sink.to_cut = false;
   }
   std::size_t done = 0;
   while (done < size) {
-    const ssize_t n = ::write(sink.fd, data + done, size - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return done > 0 ? static_cast<ssize_t>(done) : -1;
+    const long n = write_bytes(sink.fd, data + done, size - done);
+    if (n <= 0) return done > 0 ? static_cast<long>(done) : -1;
     done += static_cast<std::size_t>(n);
     sink.written += n;
   }
-  return static_cast<ssize_t>(done);
+  return static_cast<long>(done);
 }
 
-static int sink_close(void*) {
+static int sink_close() {
   const int fd = sink.fd;
   sink = OverwriteSink();
-  return ::close(fd);
+  return close_descriptor(fd);
 }
 
 // The stream over an existing regular file of old_size bytes.
-static std::FILE* open_overwrite_stream(int fd, off_t old_size) {
+static std::FILE* open_overwrite_stream(int fd, std::int64_t old_size) {
   sink = OverwriteSink();
   sink.fd = fd;
   sink.old_size = old_size;
-  cookie_io_functions_t functions{};
-  functions.write = sink_write;
-  functions.close = sink_close;
-  return ::fopencookie(nullptr, "w", functions);
+  if (std::FILE* file = custom_stream(sink_write, sink_close)) return file;
+  sink.direct = true;
+  return text_stream(fd);
 }
 
 // Whether the name is the open file's own link to a regular file: only such
 // an output may be removed when a signal stops the run, never a device or
 // the target of a symbolic link.
 static bool is_plain_file(const FileIdentity& opened, const char* name) {
-  struct stat named;
-  return ::lstat(name, &named) == 0 && S_ISREG(named.st_mode) &&
-         same_file(opened, identity_from_stat(named));
+  FileIdentity named;
+  return link_identity(name, named) && named.regular &&
+         same_file(opened, named);
 }
 
 // Undoes a file that open_output made, and reports why it can't go on.
 [[noreturn]] static void refuse_output(int fd, bool created,
                                        const char* path) {
-  if (fd >= 0) ::close(fd);
-  if (created) ::unlink(path);
+  if (fd >= 0) close_descriptor(fd);
+  if (created) remove_file(path);
   report(SEV_FATAL, "Can't create file %s", path);
   throw FatalExit{};  // not reached: a fatal report does not return
 }
 
 void open_output(const char* path, const char* input_name) {
   bool created = true;
-  int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  int fd = open_for_writing(path, WRITE_NEW);
   if (fd < 0 && errno == EEXIST) {
     created = false;
-    fd = ::open(path, O_WRONLY | O_CLOEXEC);
+    fd = open_for_writing(path, WRITE_EXISTING);
     if (fd < 0 && errno == ENOENT) {  // a dangling symbolic link
       created = true;
-      fd = ::open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+      fd = open_for_writing(path, WRITE_ANY);
     }
   }
   if (fd < 0) report(SEV_FATAL, "Can't create file %s", path);
-  struct stat info;
-  if (::fstat(fd, &info) != 0) refuse_output(fd, created, path);
-  const FileIdentity opened = identity_from_stat(info);
+  FileIdentity opened;
+  if (!descriptor_identity(fd, opened)) refuse_output(fd, created, path);
   FileIdentity input;
   if (opened.regular && input_name != nullptr &&
       path_identity(input_name, input) && same_file(opened, input))
     refuse_output(fd, created, path);
-  const off_t old_size = opened.regular && !created ? info.st_size : 0;
+  const std::int64_t old_size = opened.regular && !created ? opened.size : 0;
   // "w" on a descriptor empties nothing.
   std::FILE* file = old_size > 0 ? open_overwrite_stream(fd, old_size)
-                                 : ::fdopen(fd, "w");
+                                 : text_stream(fd);
   if (file == nullptr) refuse_output(fd, created, path);
   prepare_output_stream(file, file_buffer, _IOFBF);
   output_file = file;
@@ -152,13 +143,18 @@ void open_output(const char* path, const char* input_name) {
 void use_standard_output(bool closed_at_start) {
   output_file = stdout;
   output_name = "stdout";
-  output_identity_known = descriptor_identity(STDOUT_FILENO, output_identity);
+  output_identity_known = descriptor_identity(1, output_identity);
   if (closed_at_start) report(SEV_FATAL, "Can't write file %s", output_name);
 }
 
 void claim_output() {
   if (output_path == nullptr) return;
   sink.to_cut = sink.fd >= 0;
+  // Nothing has reached the file yet: the stream's bytes wait in its buffer.
+  if (sink.direct && sink.to_cut) {
+    cut_file(sink.fd, 0);
+    sink.to_cut = false;
+  }
   output_made = true;
   if (unfinished_candidate != nullptr) unfinished_output = unfinished_candidate;
 }
@@ -169,9 +165,10 @@ bool close_output() {
   // Nothing reached the file: the new text is empty, the old goes all.
   if (sink.fd >= 0 && sink.to_cut) {
     sink.to_cut = false;
-    if (::ftruncate(sink.fd, sink.written) != 0) sound = false;
+    if (!cut_file(sink.fd, sink.written)) sound = false;
   }
   if (output_file != stdout && std::fclose(output_file) != 0) sound = false;
+  if (sink.direct) sink = OverwriteSink();
   output_file = nullptr;
   return sound;
 }
@@ -184,7 +181,7 @@ void remove_failed_output() {
 }
 
 void remove_unfinished_output() {
-  if (const char* name = unfinished_output) ::unlink(name);
+  if (const char* name = unfinished_output) remove_file(name);
 }
 
 void prepare_standard_output(bool terminal) {

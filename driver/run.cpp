@@ -4,9 +4,6 @@
 // program end would and returns status 1.
 #include "driver/run.h"
 
-#include <signal.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -18,6 +15,7 @@
 #include "base/diag.h"
 #include "base/scan.h"
 #include "base/settings.h"
+#include "base/system.h"
 #include "conversion/conversion.h"
 #include "directives/directives.h"
 #include "directives/pragma.h"
@@ -278,7 +276,7 @@ static void reset_run_state() {
   reset_output();
   reset_diagnostic_counts();
   expanded_line[0] = 0;
-  console_is_terminal = isatty(STDOUT_FILENO) != 0;
+  console_is_terminal = is_terminal(1);
   prepare_standard_output(console_is_terminal);
   reset_expansion();
   open_work_trace();
@@ -342,39 +340,15 @@ int run(int argc, char** argv) {
   return status;
 }
 
-// Undoes what the run has left half done and ends the process by the same
-// signal, so that the caller sees it. Only async-signal-safe calls.
-static void stop_run(int signal_number) {
-  stop_conversion(signal_number);
+// Undoes what the run has left half done and ends the process as the stop
+// would have, so that the caller sees it. Only async-signal-safe calls.
+static void stop_run(int stop) {
+  stop_conversion(stop);
   remove_unfinished_output();
   remove_depfile_temporary();
-  signal(signal_number, SIG_DFL);
-  sigset_t own;
-  sigemptyset(&own);
-  sigaddset(&own, signal_number);
-  sigprocmask(SIG_UNBLOCK, &own, nullptr);
-  raise(signal_number);
-  _exit(128 + signal_number);
+  end_by_stop(stop);
 }
 
 void note_standard_output_closed() { standard_output_closed = true; }
 
-void handle_stop_signals() {
-  struct sigaction action {};
-  action.sa_handler = stop_run;
-  sigemptyset(&action.sa_mask);
-  for (int signal_number : STOP_SIGNALS)
-    sigaddset(&action.sa_mask, signal_number);
-  // One call each: set, and put back a signal ignored by whoever started
-  // rix, which stays ignored. Held meanwhile, so that an ignored one never
-  // meets the handler (putting SIG_IGN back drops it).
-  sigset_t held;
-  sigprocmask(SIG_BLOCK, &action.sa_mask, &held);
-  for (int signal_number : STOP_SIGNALS) {
-    struct sigaction before {};
-    if (sigaction(signal_number, &action, &before) == 0 &&
-        before.sa_handler == SIG_IGN)
-      sigaction(signal_number, &before, nullptr);
-  }
-  sigprocmask(SIG_SETMASK, &held, nullptr);
-}
+void handle_stop_signals() { handle_stops(stop_run); }

@@ -20,7 +20,7 @@ int run(int argc, char** argv);
 // standard output then fails the run.
 void note_standard_output_closed();
 
-// Makes the stop signals (conversion.h's STOP_SIGNALS) stop a run cleanly:
+// Makes the stops (base/system.h's handle_stops) end a run cleanly:
 // the running command is waited for, the private temporary directory and an
 // output file not yet complete are removed, and the signal then ends the
 // process.

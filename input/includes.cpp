@@ -3,7 +3,6 @@
 // including file brings its bias back unchanged.
 #include "input/includes.h"
 
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -14,6 +13,7 @@
 #include "base/chars.h"
 #include "base/diag.h"
 #include "base/settings.h"
+#include "base/system.h"
 #include "input/reader.h"
 
 struct IncludeFrame {
@@ -88,8 +88,6 @@ std::uint16_t next_source_line() {
   return 0;
 }
 
-static bool can_read(const char* path) { return ::access(path, R_OK) == 0; }
-
 // Tries the -i entries in order; 1 with the path in path_buffer, else 0.
 // entry_found gets the entry that found it: its number from 1 among all
 // entries (empty ones counted, as they stand in the list) and its text.
@@ -105,7 +103,7 @@ static std::uint16_t search_include_path(const char* name) {
         stop ? static_cast<std::size_t>(stop - entry) : std::strlen(entry);
     if (length > 0) {
       path_buffer.assign(entry, length);
-      if (path_buffer.back() != '/') path_buffer += '/';
+      if (!ends_folder(path_buffer.back())) path_buffer += PATH_JOIN;
       path_buffer += name;
       if (can_read(path_buffer.c_str())) {
         if (show_includes)

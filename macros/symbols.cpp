@@ -5,11 +5,6 @@
 // give it.
 #include "macros/symbols.h"
 
-#include <unistd.h>
-#if defined(__linux__)
-#include <sys/auxv.h>
-#endif
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -20,6 +15,7 @@
 #include <vector>
 
 #include "base/diag.h"
+#include "base/system.h"
 
 SymbolNode* const NOT_LINKED =
     reinterpret_cast<SymbolNode*>(~std::uintptr_t{0});
@@ -44,22 +40,10 @@ static std::uint64_t mix_seed(std::uint64_t x) {
   return x ^ (x >> 31);
 }
 
-// The 16 random bytes the Linux kernel hands every new program, where it
-// gives them: no system call. Else the clock, an address and the process.
 static HashSeed make_hash_seed() {
-#if defined(__linux__)
-  if (const auto at = getauxval(AT_RANDOM)) {
-    std::uint64_t random[2];
-    std::memcpy(random, reinterpret_cast<const void*>(at), sizeof random);
-    return {mix_seed(random[0]), mix_seed(random[1] ^ 0x9E3779B97F4A7C15u)};
-  }
-#endif
-  std::uint64_t x = static_cast<std::uint64_t>(
-      std::chrono::high_resolution_clock::now().time_since_epoch().count());
-  x ^= static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&x));
-  x ^= static_cast<std::uint64_t>(::getpid()) << 40;
-  const std::uint64_t first = mix_seed(x);
-  return {first, mix_seed(first ^ 0x9E3779B97F4A7C15u)};
+  std::uint64_t first, second;
+  random_words(first, second);
+  return {mix_seed(first), mix_seed(second ^ 0x9E3779B97F4A7C15u)};
 }
 
 static const HashSeed hash_seed = make_hash_seed();

@@ -22,6 +22,15 @@ target_compile_options(gtest PRIVATE -w)
 target_compile_options(gtest_main PRIVATE -w)
 
 file(GLOB UNIT_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/unit/*.cpp)
+# On Windows the tests of the reader's, the output's and the dependency
+# file's files stay out: they are made of POSIX files (FIFOs, symbolic links,
+# device nodes, descriptors of pipes). The golden cases run those areas there.
+if(WIN32)
+  foreach(posix_only reader_test output_test depfile_test)
+    list(REMOVE_ITEM UNIT_TESTS
+         ${CMAKE_CURRENT_SOURCE_DIR}/unit/${posix_only}.cpp)
+  endforeach()
+endif()
 add_executable(rix_unit_tests ${UNIT_TESTS})
 target_link_libraries(rix_unit_tests PRIVATE rixcore gtest gtest_main)
 include(GoogleTest)
@@ -43,11 +52,38 @@ function(add_emulated_golden_cases prefix dir)
       add_test(NAME ${prefix}/${case_name}
                COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/run_golden.sh
                        ${CMAKE_CURRENT_BINARY_DIR}/rix-emulated ${case_dir})
+      # A case marked posix-only is skipped on Windows (status 77).
+      set_tests_properties(${prefix}/${case_name} PROPERTIES
+                           SKIP_RETURN_CODE 77)
+      if(WIN32)
+        set_tests_properties(${prefix}/${case_name} PROPERTIES
+                             ENVIRONMENT RIX_GOLDEN_PLATFORM=windows)
+      endif()
     endif()
   endforeach()
 endfunction()
 add_emulated_golden_cases(golden ${CMAKE_CURRENT_SOURCE_DIR}/golden)
 add_emulated_golden_cases(tour ${PROJECT_SOURCE_DIR}/examples/tour)
+# What only Windows does: blocks through cmd.exe, paths with either slash;
+# and its package, the zip.
+if(WIN32)
+  add_emulated_golden_cases(golden-windows
+                            ${CMAKE_CURRENT_SOURCE_DIR}/golden-windows)
+  add_test(NAME windows/ctrl-c
+           COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/windows/ctrl_c.sh
+                   ${CMAKE_CURRENT_BINARY_DIR}/rix-emulated
+                   ${PROJECT_BINARY_DIR}/wineprefix)
+  # Alone: the folders that other runs make meanwhile would look like its.
+  set_tests_properties(windows/ctrl-c PROPERTIES TIMEOUT 120 RUN_SERIAL ON)
+  find_program(RIX_PYTHON3 python3)
+  if(RIX_PYTHON3)
+    add_test(NAME package/zip
+             COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/package/check_zip.sh
+                     ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR}
+                     ${PROJECT_VERSION})
+    set_tests_properties(package/zip PROPERTIES RUN_SERIAL ON)
+  endif()
+endif()
 
 # --version names the platform the build is for.
 add_test(NAME cross/version COMMAND ${CMAKE_CURRENT_BINARY_DIR}/rix-emulated

@@ -10,6 +10,14 @@
 #   expected.gone.NAME  (any content, empty is usual) NAME must not exist
 #                       after the run
 #   closes.stdout    (any content) rix runs with standard output closed
+#   posix-only       the reason why the case can't run on Windows, where it
+#                    is then skipped (status 77)
+# With RIX_GOLDEN_PLATFORM=windows (the Windows build's tests under Wine) the
+# console text, standard error and the output file are text-mode files: each
+# line feed of expected.stdout, expected.stderr and expected.out is expected
+# as CR LF. A case whose bytes differ there in more than that has
+# expected.win.stdout, expected.win.stderr, expected.win.out or
+# expected.win.file.NAME, compared as they stand.
 # An executable `setup` in the case folder runs in the work directory before
 # rix (to make links, say); it is removed before rix runs.
 # With status 0 the private temporary directory must be left empty.
@@ -49,11 +57,19 @@ fi
 rix=$1
 case $rix in */*) rix=$(cd "$(dirname "$rix")" && pwd)/$(basename "$rix") ;; esac
 case_dir=$(cd "$2" && pwd)
+windows=0
+if [ "${RIX_GOLDEN_PLATFORM:-}" = windows ]; then
+  windows=1
+  if [ -f "$case_dir/posix-only" ]; then
+    echo "skipped: posix-only: $(head -n 1 "$case_dir/posix-only")"
+    exit 77
+  fi
+fi
 work=$(mktemp -d)
 trap 'chmod -R u+rwx "$work" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir "$work/run" "$work/tmp"
 cp -a "$case_dir"/. "$work/run/"
-rm -f "$work/run"/expected.* "$work/run"/closes.stdout
+rm -f "$work/run"/expected.* "$work/run"/closes.stdout "$work/run"/posix-only
 cd "$work/run"
 
 args=()
@@ -72,6 +88,19 @@ fi
 status=$?
 
 fail=0
+# The file that holds what is expected of a text of rix (stdout, stderr,
+# out, file.NAME) on this platform.
+expected_text() {  # kind
+  local win=$case_dir/expected.win.$1
+  if [ $windows = 1 ] && [ -f "$win" ]; then
+    echo "$win"
+  elif [ $windows = 1 ] && [ "${1#file.}" = "$1" ]; then
+    perl -pe 's/\n/\r\n/' "$case_dir/expected.$1" >"$work/expected.$1"
+    echo "$work/expected.$1"
+  else
+    echo "$case_dir/expected.$1"
+  fi
+}
 compare() {  # expected actual what
   if [ $update = 1 ]; then
     if ! cmp -s "$1" "$2"; then
@@ -108,10 +137,10 @@ elif [ "$status" != "$want_status" ]; then
   echo "--- exit status $status, expected $want_status"; fail=1
 fi
 if [ -f "$case_dir/expected.stdout" ]; then
-  compare "$case_dir/expected.stdout" "$work/stdout" "standard output"
+  compare "$(expected_text stdout)" "$work/stdout" "standard output"
 fi
 if [ -f "$case_dir/expected.stderr" ]; then
-  compare "$case_dir/expected.stderr" "$work/stderr" "standard error"
+  compare "$(expected_text stderr)" "$work/stderr" "standard error"
 elif [ -s "$work/stderr" ]; then
   cat "$work/stderr" >&2  # shown, as before the runner caught it
 fi
@@ -123,13 +152,13 @@ if [ -f "$case_dir/expected.out" ]; then
   if [ "${#positional[@]}" -lt 2 ]; then
     echo "--- expected.out given but args name no output file"; fail=1
   else
-    compare "$case_dir/expected.out" "${positional[1]}" "output file ${positional[1]}"
+    compare "$(expected_text out)" "${positional[1]}" "output file ${positional[1]}"
   fi
 fi
 for f in "$case_dir"/expected.file.*; do
   [ -e "$f" ] || continue
   name=${f##*/expected.file.}
-  compare "$f" "$name" "file $name"
+  compare "$(expected_text "file.$name")" "$name" "file $name"
 done
 for f in "$case_dir"/expected.gone.*; do
   [ -e "$f" ] || continue

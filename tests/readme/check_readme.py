@@ -20,7 +20,7 @@ import sys
 MARKER = re.compile(rb"^<!-- (command|file|output): (\S+) -->\s*$")
 FENCE = re.compile(rb"^(`{3,}|~{3,})")
 # Files of a tour folder that are the case's machinery, not its input.
-NOT_INPUT = re.compile(r"^(args|setup|expected\..*)$")
+NOT_INPUT = re.compile(r"^(args|setup|posix-only|expected\..*)$")
 # What rix puts after the last line of every output.
 OUTPUT_END = b"\n\n\x1a"
 

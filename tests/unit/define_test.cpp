@@ -10,6 +10,7 @@
 
 #include "input/reader.h"
 #include "macros/symbols.h"
+#include "portable.h"
 
 namespace {
 
@@ -35,14 +36,9 @@ class DefineTest : public testing::Test {
   void TearDown() override { symbol_table.clear(); }
   // What list_macros_to writes.
   static std::string listing() {
-    char* text = nullptr;
-    std::size_t size = 0;
-    std::FILE* stream = open_memstream(&text, &size);
-    list_macros_to(stream);
-    std::fclose(stream);
-    std::string listed(text, size);
-    std::free(text);
-    return listed;
+    MemoryStream stream;
+    list_macros_to(stream.file);
+    return stream.finish();
   }
   // Runs define_macro and returns what it reported.
   static std::string define(const std::string& text) {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
+#ifdef __linux__
+#include <sys/sysmacros.h>  // makedev; elsewhere in sys/types.h
+#endif
 #include <unistd.h>
 
 #include <fcntl.h>
@@ -168,7 +170,7 @@ TEST_F(WriteDepfile, WritesAFifoAndALinkToAPipeInPlace) {
   int pipe_ends[2];
   ASSERT_EQ(::pipe(pipe_ends), 0);
   const std::string link = (dir / "fd.d").string();
-  const std::string fd_path = "/proc/self/fd/" + std::to_string(pipe_ends[1]);
+  const std::string fd_path = "/dev/fd/" + std::to_string(pipe_ends[1]);
   ASSERT_EQ(::symlink(fd_path.c_str(), link.c_str()), 0);
   const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);

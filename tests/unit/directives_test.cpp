@@ -19,6 +19,7 @@
 #include "macros/cppwarn_define.h"
 #include "macros/expand.h"
 #include "macros/symbols.h"
+#include "portable.h"
 
 namespace {
 
@@ -50,16 +51,14 @@ Lines operator+(Lines a, const Lines& b) {
 class Directives : public testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/rix-directives-XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(pattern));
-    dir_ = pattern;
+    dir_ = make_test_folder("rix-directives-");
     reset_state();
   }
   void TearDown() override {
     reset_state();
     warn_cpp = false;
     shortcuts_on = true;
-    std::system(("rm -rf " + dir_).c_str());
+    std::filesystem::remove_all(dir_);
   }
   static void reset_state() {
     reset_expansion();

@@ -13,6 +13,7 @@
 
 #include "base/settings.h"
 #include "directives/pragma.h"
+#include "portable.h"
 
 namespace {
 
@@ -35,19 +36,15 @@ class LabelsTest : public testing::Test {
   // Renames each line from a buffer of exactly its size and returns the
   // output: the renamed line never grows in the caller's buffer.
   static std::string renamed(const std::vector<std::string>& lines) {
-    char* data = nullptr;
-    std::size_t size = 0;
-    output_file = open_memstream(&data, &size);
+    MemoryStream stream;
+    output_file = stream.file;
     for (const std::string& line : lines) {
       std::vector<char> copy(line.begin(), line.end());
       copy.push_back(0);
       rename_local_labels(copy.data(), {"t.asm", 1, 0, "t.asm", 1});
     }
-    std::fclose(output_file);
     output_file = nullptr;
-    std::string result(data, size);
-    std::free(data);
-    return result;
+    return stream.finish();
   }
 };
 
@@ -280,6 +277,12 @@ TEST_F(LabelsTest, FormatterAgreesWithPrintf) {
       else
         std::snprintf(expected, sizeof expected, conv,
                       static_cast<unsigned>(counter));
+#ifdef __MINGW32__
+      // MinGW's printf writes nothing for "%#.0o" of 0, where C asks for the
+      // one digit "0" that '#' adds (rix writes "0").
+      if (std::strcmp(conv, "%#.0o") == 0 && counter == 0)
+        std::strcpy(expected, "0");
+#endif
       EXPECT_EQ(expected, format_local_label(conv, counter));
     }
   }

@@ -386,8 +386,10 @@ TEST(TextFile, SizedFileEndsAsReadsEndIt) {
   EXPECT_EQ(Rows({"ab\n", "cdefghi", "jk\r"}), read_all(path, false));
   EXPECT_EQ(Rows({"ab\n", "cdefghi", "jk\rmore", "\n"}), read_all(path, true));
   unlink(path);
+#ifdef __linux__
   // A file of /proc is sized 0 but holds text.
   EXPECT_FALSE(read_all("/proc/self/status", false).empty());
+#endif
 }
 
 TEST(QuotedLength, CountsBothQuotes) {

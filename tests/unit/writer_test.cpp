@@ -12,6 +12,7 @@
 #include <string>
 
 #include "base/settings.h"
+#include "portable.h"
 
 namespace {
 
@@ -31,17 +32,13 @@ class WriterTest : public testing::Test {
   static inline LinePosition at;
 
   static std::string written(const std::string& text) {
-    char* data = nullptr;
-    std::size_t size = 0;
-    output_file = open_memstream(&data, &size);
+    MemoryStream stream;
+    output_file = stream.file;
     std::unique_ptr<char[]> copy(new char[text.size() + 1]);
     std::memcpy(copy.get(), text.c_str(), text.size() + 1);
     write_output_line(copy.get(), at);
-    std::fclose(output_file);
     output_file = nullptr;
-    std::string result(data, size);
-    std::free(data);
-    return result;
+    return stream.finish();
   }
 };
 
@@ -181,14 +178,11 @@ TEST_F(WriterTest, NothingPastTheTerminator) {
     label_mode = r.labels;
     mark_mode = r.marks;
     std::string buffer = std::string(r.text) + '\0' + tail;
-    char* data = nullptr;
-    std::size_t size = 0;
-    output_file = open_memstream(&data, &size);
+    MemoryStream stream;
+    output_file = stream.file;
     write_output_line(&buffer[0], at);
-    std::fclose(output_file);
     output_file = nullptr;
-    EXPECT_EQ(r.expected, std::string(data, size));
-    std::free(data);
+    EXPECT_EQ(r.expected, stream.finish());
     EXPECT_EQ(tail, buffer.substr(std::strlen(r.text) + 1));
   }
 }
@@ -235,18 +229,15 @@ TEST(LineMarkers, NamesAsTheAssemblerReadsThem) {
     SCOPED_TRACE(r.file);
     line_markers = r.form;
     reset_line_markers();
-    char* data = nullptr;
-    std::size_t size = 0;
-    output_file = open_memstream(&data, &size);
+    MemoryStream stream;
+    output_file = stream.file;
     const LinePosition at{r.file, 7, 0, r.file, r.line};
     for (int i = 0; i < 2; ++i) {
       char text[] = "x";
       write_output_line(text, at);
     }
-    std::fclose(output_file);
     output_file = nullptr;
-    EXPECT_EQ(std::string(data, size), r.expected);
-    std::free(data);
+    EXPECT_EQ(stream.finish(), r.expected);
   }
   line_markers = MARKERS_NONE;
   reset_line_markers();

@@ -1,0 +1,5 @@
+before
+%conv exit 3
+line
+%endc
+after

@@ -1,0 +1,2 @@
+out.asm: in.asm a.inc
+a.inc:

@@ -1,0 +1,1 @@
+old.o: old.asm and a longer line than the new rule has

@@ -1,0 +1,5 @@
+#include "dir\a.inc"
+#include "dir/b.inc"
+#include "c.inc"
+#include "dir\sub/c.inc"
+end
