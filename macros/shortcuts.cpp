@@ -112,16 +112,28 @@ bool copy_plain_start(const char*& source, char*& out, char* last) {
   return false;
 }
 
-// Whether the body of an object-like macro expands to itself: it holds no
-// reference, literal or control byte, and none of its words may name a
-// macro. Worked out again only when the filter of names has changed.
+// A mark before a blank, as a body keeps the tabs that the reader marked on
+// the directive line (a mark and a space): the full scan gives the blank
+// alone, and a word before it ends there.
+static inline bool is_marked_blank(const char* p) {
+  return *p == ESCAPE_MARK && (p[1] == ' ' || p[1] == '\t');
+}
+
+// Whether the body of an object-like macro expands to itself, less the
+// marks of its blanks: it holds no reference, literal or other control byte,
+// and none of its words may name a macro. Worked out again only when the
+// filter of names has changed.
 static bool is_inert(Macro* macro) {
   const std::uint32_t generation = symbol_table.filter_generation();
   if (macro->inert_generation == generation) return macro->inert;
   bool inert = macro->parameter_count == 0;
+  bool marked = false;
   const char* p = macro->body;
   while (inert && *p != 0) {
-    if (is_ident(*p)) {
+    if (is_marked_blank(p)) {
+      marked = true;
+      p += 2;
+    } else if (is_ident(*p)) {
       const char* word = p;
       do ++p;
       while (is_ident(*p));
@@ -137,6 +149,7 @@ static bool is_inert(Macro* macro) {
   for (const char* b = macro->body; b < p; ++b)
     rare = rare || is_split_or_high(static_cast<unsigned char>(*b));
   macro->body_rare = rare;
+  macro->body_marked = marked;
   macro->inert = inert;
   macro->body_length = static_cast<std::size_t>(p - macro->body);
   macro->inert_generation = generation;
@@ -187,6 +200,12 @@ static bool put_text(const char* text, const char* end, char*& out,
   const char* p = text;
   while (p < end) {
     if (!is_ident(*p)) {
+      if (p + 1 < end && is_marked_blank(p)) {  // the blank goes, not its mark
+        if (!put_run(run, p, out, last)) return false;
+        run = p + 1;
+        p += 2;
+        continue;
+      }
       if (!plain_bytes.plain[static_cast<unsigned char>(*p)]) return false;
       ++p;
       continue;
@@ -255,11 +274,17 @@ static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
       const char* piece = b;
       std::size_t size = 1;
       if (c < 0x20) {
-        if (c == static_cast<unsigned char>(ESCAPE_MARK))
+        if (b + 1 < body_end && is_marked_blank(b)) {
+          size = 2;  // the pair as it stands, for put_text
+          ++b;
+        } else if (c == static_cast<unsigned char>(ESCAPE_MARK)) {
           return Put::NEEDS_SCAN;
-        if (c > static_cast<unsigned>(count)) continue;  // produces nothing
-        piece = first[c - 1];
-        size = static_cast<std::size_t>(stop[c - 1] - piece);
+        } else if (c > static_cast<unsigned>(count)) {
+          continue;  // produces nothing
+        } else {
+          piece = first[c - 1];
+          size = static_cast<std::size_t>(stop[c - 1] - piece);
+        }
       }
       if (size > SPLICED_BODY_MAX - length) return Put::NEEDS_SCAN;
       std::memcpy(spliced + length, piece, size);
@@ -272,8 +297,13 @@ static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
   if (inert) {  // an object-like macro: its body is what it gives
     if (macro->body_length > static_cast<std::size_t>(last - out))
       return Put::NEEDS_SCAN;
-    std::memcpy(out, body, macro->body_length);
-    out += macro->body_length;
+    if (!macro->body_marked) {
+      std::memcpy(out, body, macro->body_length);
+      out += macro->body_length;
+    } else {
+      for (const char* b = body; b < body_end; ++b)
+        if (*b != ESCAPE_MARK) *out++ = *b;
+    }
     count_work(macro->body_length);
     return Put::DONE;
   }
