@@ -124,6 +124,22 @@ static void remove_comments() {
   *out = 0;
 }
 
+bool cut_line_comment(const char* text, std::size_t length,
+                      std::size_t& kept) {
+  if (comment_depth != 0) return false;
+  for (std::size_t i = 0; i < length; ++i) {
+    const char c = text[i];
+    if (c != '/' && c != '"' && c != '\'') continue;
+    // A '*' before the '/' would make a "*/", which goes first.
+    if (c != '/' || i + 1 == length || text[i + 1] != '/' ||
+        (i > 0 && text[i - 1] == '*'))
+      return false;
+    kept = i;
+    return true;
+  }
+  return false;
+}
+
 // One pass over raw_line (at most 1023 bytes before comments go, so the
 // terminator stands in its first LINE_READ_SIZE bytes): the classes it holds,
 // where its control bytes stand, and its length.
