@@ -131,9 +131,21 @@ bool cut_line_comment(const char* text, std::size_t length,
     const char c = text[i];
     if (c != '/' && c != '"' && c != '\'') continue;
     // A '*' before the '/' would make a "*/", which goes first.
-    if (c != '/' || i + 1 == length || text[i + 1] != '/' ||
-        (i > 0 && text[i - 1] == '*'))
+    if (c != '/' || i + 1 == length || (i > 0 && text[i - 1] == '*'))
       return false;
+    if (text[i + 1] == '*') {
+      // A block comment that the line's end ends, nothing nested in it.
+      for (std::size_t j = i + 2; j + 1 < length; ++j) {
+        if (text[j] == '/' && text[j + 1] == '*') return false;
+        if (text[j] == '*' && text[j + 1] == '/') {
+          if (j + 2 != length) return false;
+          kept = i;
+          return true;
+        }
+      }
+      return false;
+    }
+    if (text[i + 1] != '/') return false;
     kept = i;
     return true;
   }
