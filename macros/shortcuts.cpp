@@ -269,26 +269,32 @@ static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
     // The body with each reference replaced by its argument: the text the
     // cursor reads, so that words run across the borders as there.
     std::size_t length = 0;
-    for (const char* b = body; b < body_end; ++b) {
-      const auto c = static_cast<unsigned char>(*b);
-      const char* piece = b;
-      std::size_t size = 1;
-      if (c < 0x20) {
-        if (b + 1 < body_end && is_marked_blank(b)) {
-          size = 2;  // the pair as it stands, for put_text
-          ++b;
-        } else if (c == static_cast<unsigned char>(ESCAPE_MARK)) {
-          return Put::NEEDS_SCAN;
-        } else if (c > static_cast<unsigned>(count)) {
-          continue;  // produces nothing
-        } else {
-          piece = first[c - 1];
-          size = static_cast<std::size_t>(stop[c - 1] - piece);
-        }
-      }
-      if (size > SPLICED_BODY_MAX - length) return Put::NEEDS_SCAN;
+    const auto splice = [&spliced, &length](const char* piece,
+                                            std::size_t size) {
+      if (size > SPLICED_BODY_MAX - length) return false;
       std::memcpy(spliced + length, piece, size);
       length += size;
+      return true;
+    };
+    for (const char* b = body; b < body_end;) {
+      // The bytes up to the next reference or mark, copied at once.
+      const char* run = b;
+      while (b < body_end && static_cast<unsigned char>(*b) >= 0x20) ++b;
+      if (!splice(run, static_cast<std::size_t>(b - run)))
+        return Put::NEEDS_SCAN;
+      if (b == body_end) break;
+      const auto c = static_cast<unsigned char>(*b);
+      if (b + 1 < body_end && is_marked_blank(b)) {
+        if (!splice(b, 2)) return Put::NEEDS_SCAN;  // the pair, for put_text
+        b += 2;
+        continue;
+      }
+      if (c == static_cast<unsigned char>(ESCAPE_MARK)) return Put::NEEDS_SCAN;
+      ++b;
+      if (c > static_cast<unsigned>(count)) continue;  // produces nothing
+      if (!splice(first[c - 1], static_cast<std::size_t>(stop[c - 1] -
+                                                          first[c - 1])))
+        return Put::NEEDS_SCAN;
     }
     body = spliced;
     body_end = spliced + length;
