@@ -29,7 +29,8 @@ struct PlainExpansion {
 
 // expand_line for a source line that holds no literal, comment, control
 // byte, mark, backslash or byte above 0x7F (the reader's raw_line_plain), of
-// the given length: only its words are looked at, and the words and calls
+// the given length and followed by a byte that is no word character (its
+// terminator, in raw_line): only its words are looked at, and the words and calls
 // that need nothing more (see expand_by_put_in) are replaced by their
 // bodies at once.
 // Returns what expand_line does.

@@ -169,12 +169,13 @@ enum class Put { DONE, NOT_A_CALL, NEEDS_SCAN };
 static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
                      char* last, int depth);
 
-// The word that starts at p (a word byte) in a text ending at end: p moves
-// past it; the idle macro it names, or null.
-static inline Macro* word_macro(const char*& p, const char* end) {
+// The word that starts at p (a word byte) in a text followed by a byte that
+// is no word byte (every text put in is: see expand_by_put_in): p moves past
+// it; the idle macro it names, or null.
+static inline Macro* word_macro(const char*& p) {
   const char* word = p;
   do ++p;
-  while (p < end && is_ident(*p));
+  while (is_ident(*p));
   return idle_macro(
       word, std::min(static_cast<std::size_t>(p - word), LOOKUP_KEY_SIZE),
       true);
@@ -211,7 +212,7 @@ static bool put_text(const char* text, const char* end, char*& out,
       continue;
     }
     const char* word = p;
-    Macro* inner = word_macro(p, end);
+    Macro* inner = word_macro(p);
     if (inner == nullptr) continue;
     if (!put_run(run, word, out, last)) return false;
     run = word;
@@ -238,7 +239,7 @@ static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
   count_work(CALL_WORK);  // a call is entered before its "(" is looked for
   const char* body = macro->body;
   const char* body_end = body + macro->body_length;
-  char spliced[SPLICED_BODY_MAX];
+  char spliced[SPLICED_BODY_MAX + 1];  // and a terminator
   if (macro->parameter_count != 0) {
     const char* q = p;
     while (q < end && is_blank(*q)) ++q;
@@ -296,6 +297,7 @@ static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
                                                           first[c - 1])))
         return Put::NEEDS_SCAN;
     }
+    spliced[length] = 0;
     body = spliced;
     body_end = spliced + length;
   }
@@ -354,7 +356,7 @@ static bool substitute_inert_run(char* dest, std::size_t capacity,
     while (p < end && !is_ident(*p)) ++p;
     if (p == end) break;
     const char* word = p;
-    Macro* macro = word_macro(p, end);
+    Macro* macro = word_macro(p);
     if (macro == nullptr) continue;
     if (!put_run(run, word, out, last)) {
       stop = run;
