@@ -353,7 +353,16 @@ static bool substitute_inert_run(char* dest, std::size_t capacity,
   const char* run = text;  // the bytes from here on are not in dest yet
   const char* p = text;
   for (;;) {
-    while (p < end && !is_ident(*p)) ++p;
+    while (p < end && !is_ident(*p)) {
+      if (*p == '"' || *p == '\'') {  // copied whole, as the full scan does
+        const char* q = p;
+        p += measure_literal(static_cast<unsigned char>(*p), [&q, end] {
+          return ++q < end ? static_cast<unsigned char>(*q) : 0;
+        });
+      } else {
+        ++p;
+      }
+    }
     if (p == end) break;
     const char* word = p;
     Macro* macro = word_macro(p);

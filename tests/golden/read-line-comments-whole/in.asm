@@ -27,4 +27,16 @@ x /* open
 still */ A
 x /* a /* b */
 y */ A
+#define B 2
+#define C(x) [x]
+B 'B' B
+"B" B
+x 'open B
+B "a//b" // B
+'B' /* B */
+x "B	B" B
+C('a') B
+C(B) "C(B)" C(1)
+x 'a' / B
+x "a */ b" B
 last // c
