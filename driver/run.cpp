@@ -116,9 +116,12 @@ static void copy_plain_lines() {
   std::uint8_t classes;
   while (peek_whole_line(current_input, LINE_READ_SIZE, text, length,
                          classes)) {
-    if ((classes & (SCAN_CONTROL | SCAN_COMMENT_OR_QUOTE |
-                    SCAN_SPLIT_OR_HIGH)) != 0 ||
+    if ((classes & (SCAN_CONTROL | SCAN_SPLIT_OR_HIGH)) != 0 ||
         current_line == 0)
+      return;
+    // A "//" comment goes as the reader removes it.
+    if ((classes & SCAN_COMMENT_OR_QUOTE) != 0 &&
+        !cut_line_comment(text, length, length))
       return;
     const auto line = static_cast<std::uint16_t>(current_line + 1);
     if (shows_progress(line)) return;

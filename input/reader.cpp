@@ -124,6 +124,42 @@ static void remove_comments() {
   *out = 0;
 }
 
+bool cut_line_comment(const char* text, std::size_t length,
+                      std::size_t& kept) {
+  if (comment_depth != 0) return false;
+  for (std::size_t i = 0; i < length; ++i) {
+    const char c = text[i];
+    if (c == '"' || c == '\'') {  // kept whole, as quoted_length measures it
+      const char* q = text + i;
+      const char* const end = text + length;
+      i += measure_literal(static_cast<unsigned char>(c), [&q, end] {
+             return ++q < end ? static_cast<unsigned char>(*q) : 0;
+           }) - 1;
+      continue;
+    }
+    if (c != '/') continue;
+    // A '*' before the '/' would make a "*/", which goes first.
+    if (i + 1 == length || (i > 0 && text[i - 1] == '*')) return false;
+    if (text[i + 1] == '*') {
+      // A block comment that the line's end ends, nothing nested in it.
+      for (std::size_t j = i + 2; j + 1 < length; ++j) {
+        if (text[j] == '/' && text[j + 1] == '*') return false;
+        if (text[j] == '*' && text[j + 1] == '/') {
+          if (j + 2 != length) return false;
+          kept = i;
+          return true;
+        }
+      }
+      return false;
+    }
+    if (text[i + 1] != '/') return false;
+    kept = i;
+    return true;
+  }
+  kept = length;  // literals alone
+  return true;
+}
+
 // One pass over raw_line (at most 1023 bytes before comments go, so the
 // terminator stands in its first LINE_READ_SIZE bytes): the classes it holds,
 // where its control bytes stand, and its length.

@@ -48,6 +48,15 @@ std::uint16_t read_source_line();
 // both quotes included, in 16 bits: literal_length of base/chars.h.
 std::uint16_t quoted_length(const char* text);
 
+// Shortcut for the whole-line copy: when no comment is open and the text of
+// length bytes (a whole line, neither NUL nor control byte in it) has,
+// outside its literals, no '/' or only a "//", or a "/*" whose first "*/"
+// ends the line with no "/*" between, with no '*' right before it,
+// remove_comments leaves the bytes before that comment (all of them when
+// there is none) and nothing else: sets kept to their number and returns
+// true. False when that is not known.
+bool cut_line_comment(const char* text, std::size_t length, std::size_t& kept);
+
 // Forgets the reading position and the open comment count (not the files).
 void reset_reader();
 

@@ -27,12 +27,14 @@ class Macro : public SymbolNode {
   const char** argument_slots;   // slot k-1: argument k during a call;
                                  // slot 0 empty while the macro is idle
   // Expansion's note whether the body is inert (no reference, literal,
-  // control byte or word that may name a macro: it expands to itself), for
-  // the symbol table's filter generation it was worked out for, or 0.
+  // control byte but a marked blank, or word that may name a macro: it
+  // expands to itself, less the marks), for the symbol table's filter
+  // generation it was worked out for, or 0.
   std::uint32_t inert_generation = 0;
   bool inert = false;
   std::size_t body_length = 0;  // set with inert
   bool body_rare = false;       // a backslash or byte above 0x7F; with inert
+  bool body_marked = false;     // a marked blank; with inert
 };
 
 // Parses "NAME[(params)] body" and enters it into symbol_table; problems are

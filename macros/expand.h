@@ -20,16 +20,17 @@ std::uint16_t expand_line(char* dest, std::uint16_t capacity,
 // What expand_plain_line and expand_by_put_in tell of a result.
 struct PlainExpansion {
   bool substituted = false;  // a word was replaced by what its macro gives
-  // The result holds no literal, comment, control byte, backslash or byte
-  // above 0x7F either (label renaming finds nothing in it but at a prefix),
-  // and length bytes.
+  // The result holds no literal (but those of expand_by_put_in's text),
+  // comment, control byte, backslash or byte above 0x7F either (label
+  // renaming finds nothing in it but at a prefix), and length bytes.
   bool plain = false;
   std::size_t length = 0;
 };
 
 // expand_line for a source line that holds no literal, comment, control
 // byte, mark, backslash or byte above 0x7F (the reader's raw_line_plain), of
-// the given length: only its words are looked at, and the words and calls
+// the given length and followed by a byte that is no word character (its
+// terminator, in raw_line): only its words are looked at, and the words and calls
 // that need nothing more (see expand_by_put_in) are replaced by their
 // bodies at once.
 // Returns what expand_line does.
@@ -37,8 +38,9 @@ std::uint16_t expand_plain_line(char* dest, std::uint16_t capacity,
                                 const char* source, std::size_t length,
                                 PlainExpansion& result);
 
-// For a text like expand_plain_line's, of length bytes followed by one
-// that is no word character: true when its expansion needs no more than
+// For a text like expand_plain_line's but for its literals (copied whole,
+// as the full scan copies them), of length bytes followed by one that is
+// no word character: true when its expansion needs no more than
 // bodies put in for words, and fits the capacity. A body is put in when its
 // macro is object-like and idle and the body holds only plain bytes and
 // words, each naming no macro or one whose body is put in the same way.

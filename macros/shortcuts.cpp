@@ -112,16 +112,28 @@ bool copy_plain_start(const char*& source, char*& out, char* last) {
   return false;
 }
 
-// Whether the body of an object-like macro expands to itself: it holds no
-// reference, literal or control byte, and none of its words may name a
-// macro. Worked out again only when the filter of names has changed.
+// A mark before a blank, as a body keeps the tabs that the reader marked on
+// the directive line (a mark and a space): the full scan gives the blank
+// alone, and a word before it ends there.
+static inline bool is_marked_blank(const char* p) {
+  return *p == ESCAPE_MARK && (p[1] == ' ' || p[1] == '\t');
+}
+
+// Whether the body of an object-like macro expands to itself, less the
+// marks of its blanks: it holds no reference, literal or other control byte,
+// and none of its words may name a macro. Worked out again only when the
+// filter of names has changed.
 static bool is_inert(Macro* macro) {
   const std::uint32_t generation = symbol_table.filter_generation();
   if (macro->inert_generation == generation) return macro->inert;
   bool inert = macro->parameter_count == 0;
+  bool marked = false;
   const char* p = macro->body;
   while (inert && *p != 0) {
-    if (is_ident(*p)) {
+    if (is_marked_blank(p)) {
+      marked = true;
+      p += 2;
+    } else if (is_ident(*p)) {
       const char* word = p;
       do ++p;
       while (is_ident(*p));
@@ -137,6 +149,7 @@ static bool is_inert(Macro* macro) {
   for (const char* b = macro->body; b < p; ++b)
     rare = rare || is_split_or_high(static_cast<unsigned char>(*b));
   macro->body_rare = rare;
+  macro->body_marked = marked;
   macro->inert = inert;
   macro->body_length = static_cast<std::size_t>(p - macro->body);
   macro->inert_generation = generation;
@@ -156,12 +169,13 @@ enum class Put { DONE, NOT_A_CALL, NEEDS_SCAN };
 static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
                      char* last, int depth);
 
-// The word that starts at p (a word byte) in a text ending at end: p moves
-// past it; the idle macro it names, or null.
-static inline Macro* word_macro(const char*& p, const char* end) {
+// The word that starts at p (a word byte) in a text followed by a byte that
+// is no word byte (every text put in is: see expand_by_put_in): p moves past
+// it; the idle macro it names, or null.
+static inline Macro* word_macro(const char*& p) {
   const char* word = p;
   do ++p;
-  while (p < end && is_ident(*p));
+  while (is_ident(*p));
   return idle_macro(
       word, std::min(static_cast<std::size_t>(p - word), LOOKUP_KEY_SIZE),
       true);
@@ -187,12 +201,18 @@ static bool put_text(const char* text, const char* end, char*& out,
   const char* p = text;
   while (p < end) {
     if (!is_ident(*p)) {
+      if (p + 1 < end && is_marked_blank(p)) {  // the blank goes, not its mark
+        if (!put_run(run, p, out, last)) return false;
+        run = p + 1;
+        p += 2;
+        continue;
+      }
       if (!plain_bytes.plain[static_cast<unsigned char>(*p)]) return false;
       ++p;
       continue;
     }
     const char* word = p;
-    Macro* inner = word_macro(p, end);
+    Macro* inner = word_macro(p);
     if (inner == nullptr) continue;
     if (!put_run(run, word, out, last)) return false;
     run = word;
@@ -219,7 +239,7 @@ static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
   count_work(CALL_WORK);  // a call is entered before its "(" is looked for
   const char* body = macro->body;
   const char* body_end = body + macro->body_length;
-  char spliced[SPLICED_BODY_MAX];
+  char spliced[SPLICED_BODY_MAX + 1];  // and a terminator
   if (macro->parameter_count != 0) {
     const char* q = p;
     while (q < end && is_blank(*q)) ++q;
@@ -250,21 +270,34 @@ static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
     // The body with each reference replaced by its argument: the text the
     // cursor reads, so that words run across the borders as there.
     std::size_t length = 0;
-    for (const char* b = body; b < body_end; ++b) {
-      const auto c = static_cast<unsigned char>(*b);
-      const char* piece = b;
-      std::size_t size = 1;
-      if (c < 0x20) {
-        if (c == static_cast<unsigned char>(ESCAPE_MARK))
-          return Put::NEEDS_SCAN;
-        if (c > static_cast<unsigned>(count)) continue;  // produces nothing
-        piece = first[c - 1];
-        size = static_cast<std::size_t>(stop[c - 1] - piece);
-      }
-      if (size > SPLICED_BODY_MAX - length) return Put::NEEDS_SCAN;
+    const auto splice = [&spliced, &length](const char* piece,
+                                            std::size_t size) {
+      if (size > SPLICED_BODY_MAX - length) return false;
       std::memcpy(spliced + length, piece, size);
       length += size;
+      return true;
+    };
+    for (const char* b = body; b < body_end;) {
+      // The bytes up to the next reference or mark, copied at once.
+      const char* run = b;
+      while (b < body_end && static_cast<unsigned char>(*b) >= 0x20) ++b;
+      if (!splice(run, static_cast<std::size_t>(b - run)))
+        return Put::NEEDS_SCAN;
+      if (b == body_end) break;
+      const auto c = static_cast<unsigned char>(*b);
+      if (b + 1 < body_end && is_marked_blank(b)) {
+        if (!splice(b, 2)) return Put::NEEDS_SCAN;  // the pair, for put_text
+        b += 2;
+        continue;
+      }
+      if (c == static_cast<unsigned char>(ESCAPE_MARK)) return Put::NEEDS_SCAN;
+      ++b;
+      if (c > static_cast<unsigned>(count)) continue;  // produces nothing
+      if (!splice(first[c - 1], static_cast<std::size_t>(stop[c - 1] -
+                                                          first[c - 1])))
+        return Put::NEEDS_SCAN;
     }
+    spliced[length] = 0;
     body = spliced;
     body_end = spliced + length;
   }
@@ -272,8 +305,13 @@ static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
   if (inert) {  // an object-like macro: its body is what it gives
     if (macro->body_length > static_cast<std::size_t>(last - out))
       return Put::NEEDS_SCAN;
-    std::memcpy(out, body, macro->body_length);
-    out += macro->body_length;
+    if (!macro->body_marked) {
+      std::memcpy(out, body, macro->body_length);
+      out += macro->body_length;
+    } else {
+      for (const char* b = body; b < body_end; ++b)
+        if (*b != ESCAPE_MARK) *out++ = *b;
+    }
     count_work(macro->body_length);
     return Put::DONE;
   }
@@ -315,10 +353,19 @@ static bool substitute_inert_run(char* dest, std::size_t capacity,
   const char* run = text;  // the bytes from here on are not in dest yet
   const char* p = text;
   for (;;) {
-    while (p < end && !is_ident(*p)) ++p;
+    while (p < end && !is_ident(*p)) {
+      if (*p == '"' || *p == '\'') {  // copied whole, as the full scan does
+        const char* q = p;
+        p += measure_literal(static_cast<unsigned char>(*p), [&q, end] {
+          return ++q < end ? static_cast<unsigned char>(*q) : 0;
+        });
+      } else {
+        ++p;
+      }
+    }
     if (p == end) break;
     const char* word = p;
-    Macro* macro = word_macro(p, end);
+    Macro* macro = word_macro(p);
     if (macro == nullptr) continue;
     if (!put_run(run, word, out, last)) {
       stop = run;

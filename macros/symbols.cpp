@@ -58,7 +58,8 @@ static inline std::uint64_t fold_multiply(std::uint64_t a, std::uint64_t b) {
 
 // Overlapping loads cover every byte of the key and read none past it; each
 // 16 bytes are mixed with the seed and the state so far.
-static std::uint64_t hash_name(const char* key, std::size_t length) {
+static inline __attribute__((always_inline)) std::uint64_t hash_name(
+    const char* key, std::size_t length) {
   std::uint64_t state = hash_seed.first ^ (length * 0x9E3779B97F4A7C15u);
   std::uint64_t a, b;
   if (length > 16) {
@@ -79,6 +80,18 @@ static std::uint64_t hash_name(const char* key, std::size_t length) {
     b = 0;
   }
   return fold_multiply(a ^ hash_seed.second, b ^ state);
+}
+
+// Whether the length bytes at a and at b, 4 to 16 of them, are the same:
+// two overlapping loads from each, as hash_name reads a name.
+static inline bool same_short_bytes(const char* a, const char* b,
+                                    std::size_t length) {
+  if (length >= 8)
+    return ((load_bytes(a, 8) ^ load_bytes(b, 8)) |
+            (load_bytes(a + length - 8, 8) ^ load_bytes(b + length - 8, 8))) ==
+           0;
+  return ((load_bytes(a, 4) ^ load_bytes(b, 4)) |
+          (load_bytes(a + length - 4, 4) ^ load_bytes(b + length - 4, 4))) == 0;
 }
 
 static bool same_name(const SymbolNode* node, const char* key,
@@ -132,7 +145,7 @@ void SymbolTree::add_holder(SymbolNode* node, SymbolNode** link) {
       if (entry.node != nullptr) place_holder(entry);
   }
   const std::size_t length = std::strlen(node->name);
-  place_holder(Holder{node, link, hash_name(node->name, length)});
+  place_holder(Holder{node, link, hash_name(node->name, length), length});
   const std::size_t bit = name_filter_bit(node->name, length);
   const std::uint64_t mask = std::uint64_t{1} << (bit % 64);
   if ((name_filter[bit / 64] & mask) == 0) {
@@ -174,10 +187,27 @@ void SymbolTree::remove_holder(SymbolNode* node) {
   --holder_count;
 }
 
+// find_holder's probe written out for a name of 4 to 16 bytes, as most
+// words are, with no call: the hash inline, the name compared by loads once
+// the lengths are equal. Other lengths take find_holder.
 SymbolNode* SymbolTree::find_node(const char* key, std::size_t length) const {
   if (holder_count == 0 || !may_hold(key, length)) return nullptr;
-  std::size_t i = find_holder(key, length, hash_name(key, length));
-  return i == NO_HOLDER ? nullptr : holders[i].node;
+  if (length < 4 || length > 16) {
+    const std::size_t i = find_holder(key, length, hash_name(key, length));
+    return i == NO_HOLDER ? nullptr : holders[i].node;
+  }
+  const std::uint64_t hash = hash_name(key, length);
+  const std::size_t mask = holders.size() - 1;
+  const std::uint8_t tag = hash_tag(hash);
+  const Holder* const entries = holders.data();
+  const std::uint8_t* const entry_tags = tags.data();
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const std::uint8_t t = entry_tags[i];
+    if (t == 0) return nullptr;
+    if (t == tag && entries[i].hash == hash && entries[i].length == length &&
+        same_short_bytes(entries[i].node->name, key, length))
+      return entries[i].node;
+  }
 }
 
 SymbolNode** SymbolTree::find_slot(const char* key, std::size_t length) {

@@ -81,6 +81,7 @@ class SymbolTree {
     SymbolNode* node;    // null: a free entry
     SymbolNode** link;   // the link that holds node
     std::uint64_t hash;  // of node's name
+    std::size_t length;  // of node's name
   };
   static constexpr std::size_t NO_HOLDER = ~std::size_t{0};
   std::size_t find_holder(const char* key, std::size_t length,

@@ -9,6 +9,7 @@
 
 #include "base/chars.h"
 #include "base/diag.h"
+#include "base/settings.h"
 #include "directives/pragma.h"
 #include "input/reader.h"
 #include "output/writer.h"
@@ -239,6 +240,23 @@ static constexpr struct ScanStops {
   }
 } scan_stops;
 
+// The label that the open scope's prefix becomes. Shortcut: formatted again
+// only when the counter or the pattern has changed, which gives the label
+// the rule formats, since the same two always give the same label.
+static const std::string& scope_label() {
+  static std::string label, pattern;
+  static std::uint16_t counter = 0;
+  static bool known = false;
+  if (!shortcuts_on || !known || counter != local_counter ||
+      pattern != local_pattern) {
+    label = format_local_label(local_pattern, local_counter);
+    pattern = local_pattern;
+    counter = local_counter;
+    known = true;
+  }
+  return label;
+}
+
 void rename_local_labels(char* line, const LinePosition& at) {
   const std::size_t length = std::strlen(line);
   if (has_high_byte(line, length))
@@ -260,8 +278,7 @@ void rename_local_labels(char* line, const LinePosition& at) {
     if (length > 0) write_output_line(line, at);
     return;
   }
-  std::string label;  // formatted when the line first needs it
-  bool formatted = false;
+  const std::string* label = nullptr;  // taken when the line first needs it
   static std::string piece;  // the current piece, renamed
   piece.clear();
   bool split = false;      // a backslash has split the line
@@ -284,17 +301,16 @@ void rename_local_labels(char* line, const LinePosition& at) {
       run = ++cursor;
     } else if (renaming && starts_with_prefix(cursor) &&
                prefix_may_start(run, cursor, piece, split)) {
-      if (!formatted) label = format_local_label(local_pattern, local_counter);
-      formatted = true;
+      if (label == nullptr) label = &scope_label();
       piece.append(run, cursor);
-      if (piece.size() + label.size() > RENAMED_PIECE_MAX) {
-        piece += label;
+      if (piece.size() + label->size() > RENAMED_PIECE_MAX) {
+        piece += *label;
         piece.resize(RENAMED_PIECE_MAX);  // the line as far as it may grow
         report(SEV_ERROR, "Line after label renaming too long");
         write_piece(piece, at);
         return;
       }
-      piece += label;  // not scanned again
+      piece += *label;  // not scanned again
       cursor += local_prefix.size();
       run = cursor;
     } else {

@@ -246,7 +246,10 @@ TEST_F(ExpandTest, InertBodiesAgreeWithTheFullScan) {
   define_all("A 1 + 2\nB A\nC(x) [x]\nE\nS S\nH caf\xE9 \\ x\nX1 later\n" +
              key32 + " k\nM1 a M2 b\nM2 c M1 d\nFF C(1) A\nQ 'x' A\n" +
              "N1 (B - M1)\nD20 end\nJ(x) pre##x##post\npreApost 99\n" +
-             "P(a,b) {b a C(a)}\nFL(x) [x] FL(x)\n" + chain);
+             "P(a,b) {b a C(a)}\nFL(x) [x] FL(x)\n" + chain +
+             // Tabs of a directive line reach a body marked.
+             "T1 5\x1f\t\x1f\t; note\nT2 T1\x1f\tA\x1f\tT1\n"
+             "T3(x) x\x1f\t[x]\x1f\t\nT4(x) <x\x1f\tT1>\n");
   const std::vector<std::string> sources = {
       "\tmov\tax, A",       "A A\tA",   "x B y",           "C C(A) A",
       "E E x E",             "S S",      "H, A",            key32 + "99 A",
@@ -258,6 +261,8 @@ TEST_F(ExpandTest, InertBodiesAgreeWithTheFullScan) {
       "C(A) C()", "C ( B )\t C\t(1)", "P(x,(y, z))", "P([1,2],{3,4})",
       "J(A) J(B) J()", "C(1,2) A", "C(1", "x C(A", "FL(1) FL", "P(C(1),A)",
       "C (", "CC C", "C(E) C(S)",
+      // Bodies with marked blanks: inert, expanding further, a call.
+      "T1, A", "dw\tT2 T1", "T1T1 T1", "T3(A) T4(T1)", "T4(T2)",
   };
   for (int pass = 0; pass < 2; ++pass) {
     if (pass == 1) define_all("later 7");  // X1's body now expands further
@@ -278,7 +283,7 @@ TEST_F(ExpandTest, InertBodiesAgreeWithTheFullScan) {
           EXPECT_EQ(full.text.size(), result.length);
           EXPECT_EQ(std::string::npos, full.text.find_first_of("\\\xE9"));
         }
-        if (source.find_first_of("ABCDEFHMNQSXk") == std::string::npos) {
+        if (source.find_first_of("ABCDEFHMNQSTXk") == std::string::npos) {
           EXPECT_EQ(full.status == 0, result.plain);
         }
         EXPECT_TRUE(all_idle(symbol_table.root));
