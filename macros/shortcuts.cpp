@@ -254,6 +254,11 @@ static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
       for (; a < end; ++a) {
         const char c = *a;
         if (c == '"' || c == '\'') return Put::NEEDS_SCAN;
+        // A mark pair of a body delivers one character where the full scan
+        // reads the argument, and counts as one: the raw bytes would count
+        // two. (A bare tab comes from the line itself and counts as one.)
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
+          return Put::NEEDS_SCAN;
         if (ends_argument(c, nesting)) break;
       }
       if (a == end || count == macro->parameter_count) return Put::NEEDS_SCAN;

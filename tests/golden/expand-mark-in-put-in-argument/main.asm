@@ -1,0 +1,3 @@
+#define PASTE(x, y)
+#define Z PASTE(a, b) c
+Z
