@@ -44,8 +44,8 @@ static std::size_t cpp_blank(const char* p) {
   const char mark = '\x1F';
   if (*p == ' ' || *p == '\t' || *p == '\v' || *p == '\f' || *p == '\r')
     return 1;
-  if (*p == mark && (p[1] == '\t' || p[1] == '\v' || p[1] == '\f' ||
-                     p[1] == '\r'))
+  if (*p == mark &&
+      (p[1] == '\t' || p[1] == '\v' || p[1] == '\f' || p[1] == '\r'))
     return 2;
   return 0;
 }
@@ -63,8 +63,8 @@ static bool in_list(const char* word, std::size_t length,
 
 // The directives of rix, which cpp knows by the same names.
 static const char* const rix_directives[] = {
-    "if",     "ifdef",  "ifndef",  "elif",   "else",  "endif", "define",
-    "undef",  "include", "pragma", "error",  "line",  nullptr};
+    "if",    "ifdef",   "ifndef", "elif",  "else", "endif", "define",
+    "undef", "include", "pragma", "error", "line", nullptr};
 // Directives of cpp that rix does not have.
 static const char* const cpp_only_directives[] = {
     "elifdef", "elifndef", "warning", "include_next", nullptr};
@@ -90,8 +90,7 @@ void warn_directive_line(const char* line, const char* rix_word,
   const auto length = static_cast<std::size_t>(p - word);
   if (length == 0) return;
   const std::string name(word, length);
-  if (context == LINE_SKIPPED &&
-      !in_list(word, length, conditional_directives))
+  if (context == LINE_SKIPPED && !in_list(word, length, conditional_directives))
     return;
   if (context == LINE_PASSED_OVER &&
       (!in_list(word, length, nesting_directives) ||

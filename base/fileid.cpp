@@ -3,6 +3,6 @@
 #include "base/fileid.h"
 
 bool same_file(const FileIdentity& a, const FileIdentity& b) {
-  return !a.character_device && !b.character_device &&
-         a.device == b.device && a.inode == b.inode;
+  return !a.character_device && !b.character_device && a.device == b.device &&
+         a.inode == b.inode;
 }

@@ -24,7 +24,8 @@ bool is_comment_or_quote(char byte) {
 std::uint8_t stop_class(unsigned char byte) {
   if (byte == '\t') return SCAN_BARE_TAB;
   if (is_control_byte(byte)) return SCAN_CONTROL;
-  if (is_comment_or_quote(static_cast<char>(byte))) return SCAN_COMMENT_OR_QUOTE;
+  if (is_comment_or_quote(static_cast<char>(byte)))
+    return SCAN_COMMENT_OR_QUOTE;
   if (is_split_or_high(byte)) return SCAN_SPLIT_OR_HIGH;
   return 0;
 }
@@ -80,9 +81,9 @@ const ScanTwin scalar_twin = {"scalar", scalar_find_line_stop,
 // stored in length.
 bool take_block(std::uint32_t nul, std::uint32_t control,
                 std::uint32_t comment_or_quote, std::uint32_t bare_tab,
-                std::uint32_t split_or_high, std::size_t base, std::uint16_t* control_at,
-                std::size_t& control_count, std::uint8_t& found,
-                std::size_t& length) {
+                std::uint32_t split_or_high, std::size_t base,
+                std::uint16_t* control_at, std::size_t& control_count,
+                std::uint8_t& found, std::size_t& length) {
   std::uint32_t before = ~std::uint32_t{0};
   if (nul != 0) {
     const unsigned at = static_cast<unsigned>(__builtin_ctz(nul));
@@ -108,9 +109,9 @@ bool take_block(std::uint32_t nul, std::uint32_t control,
 // classes of the bytes before the stop. Beside tabs such bytes are few: each
 // is classed by itself, with the byte after it in view, so that the CR of a
 // CR LF counts as the line end it is.
-inline __attribute__((always_inline)) unsigned take_stops(const char* block, const char* end, std::uint32_t stops,
-                    std::uint32_t tabs, std::uint32_t classed, bool& nul,
-                    std::uint8_t& found) {
+inline __attribute__((always_inline)) unsigned take_stops(
+    const char* block, const char* end, std::uint32_t stops, std::uint32_t tabs,
+    std::uint32_t classed, bool& nul, std::uint8_t& found) {
   unsigned at = 32;
   std::uint32_t before = ~std::uint32_t{0};
   if (stops != 0) {
@@ -129,8 +130,8 @@ inline __attribute__((always_inline)) unsigned take_stops(const char* block, con
   return at;
 }
 
-std::size_t sse2_find_line_stop(const char* bytes, std::size_t size,
-                                bool& nul, std::uint8_t& found) {
+std::size_t sse2_find_line_stop(const char* bytes, std::size_t size, bool& nul,
+                                std::uint8_t& found) {
   const __m128i line_feed = _mm_set1_epi8(LINE_FEED);
   const __m128i end_of_text = _mm_set1_epi8(END_OF_TEXT);
   const __m128i tab = _mm_set1_epi8('\t');
@@ -146,10 +147,10 @@ std::size_t sse2_find_line_stop(const char* bytes, std::size_t size,
     // The sign bit of v itself marks a high byte.
     const __m128i classed = _mm_or_si128(
         _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(v, last_control), v), v),
-        _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(v, slash), _mm_cmpeq_epi8(v, backslash)),
-            _mm_or_si128(_mm_cmpeq_epi8(v, quote),
-                         _mm_cmpeq_epi8(v, apostrophe))));
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, slash),
+                                  _mm_cmpeq_epi8(v, backslash)),
+                     _mm_or_si128(_mm_cmpeq_epi8(v, quote),
+                                  _mm_cmpeq_epi8(v, apostrophe))));
     const unsigned at = take_stops(
         bytes + i, bytes + size,
         static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(
@@ -207,12 +208,38 @@ const ScanTwin sse2_twin = {"sse2", sse2_find_line_stop, sse2_classify_line};
 // 0x1A), bit 6 a tab, and any bit a byte take_stops classes: a byte below
 // 0x20 (bit 0), a comment or quote byte (bit 1), a backslash (bit 2), a
 // high byte (bit 3).
-constexpr char LOW_NIBBLE_CLASSES[16] = {
-    0x09, 0x09, 0x0B, 0x09, 0x09, 0x09, 0x09, 0x0B,
-    0x09, 0x49, static_cast<char>(0x89), 0x09, 0x0D, 0x09, 0x09, 0x0B};
-constexpr char HIGH_NIBBLE_CLASSES[16] = {
-    static_cast<char>(0xC1), static_cast<char>(0x81), 0x02, 0, 0, 0x04, 0, 0,
-    0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08};
+constexpr char LOW_NIBBLE_CLASSES[16] = {0x09,
+                                         0x09,
+                                         0x0B,
+                                         0x09,
+                                         0x09,
+                                         0x09,
+                                         0x09,
+                                         0x0B,
+                                         0x09,
+                                         0x49,
+                                         static_cast<char>(0x89),
+                                         0x09,
+                                         0x0D,
+                                         0x09,
+                                         0x09,
+                                         0x0B};
+constexpr char HIGH_NIBBLE_CLASSES[16] = {static_cast<char>(0xC1),
+                                          static_cast<char>(0x81),
+                                          0x02,
+                                          0,
+                                          0,
+                                          0x04,
+                                          0,
+                                          0,
+                                          0x08,
+                                          0x08,
+                                          0x08,
+                                          0x08,
+                                          0x08,
+                                          0x08,
+                                          0x08,
+                                          0x08};
 
 __attribute__((target("avx2"))) std::size_t avx2_find_line_stop(
     const char* bytes, std::size_t size, bool& nul, std::uint8_t& found) {
@@ -228,16 +255,16 @@ __attribute__((target("avx2"))) std::size_t avx2_find_line_stop(
         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + i));
     const __m256i classes = _mm256_and_si256(
         _mm256_shuffle_epi8(low_table, _mm256_and_si256(v, nibble)),
-        _mm256_shuffle_epi8(
-            high_table, _mm256_and_si256(_mm256_srli_epi16(v, 4), nibble)));
-    const unsigned at = take_stops(
-        bytes + i, bytes + size,
-        static_cast<std::uint32_t>(_mm256_movemask_epi8(classes)),
-        static_cast<std::uint32_t>(
-            _mm256_movemask_epi8(_mm256_slli_epi16(classes, 1))),
-        ~static_cast<std::uint32_t>(
-            _mm256_movemask_epi8(_mm256_cmpeq_epi8(classes, zero))),
-        nul, found);
+        _mm256_shuffle_epi8(high_table,
+                            _mm256_and_si256(_mm256_srli_epi16(v, 4), nibble)));
+    const unsigned at =
+        take_stops(bytes + i, bytes + size,
+                   static_cast<std::uint32_t>(_mm256_movemask_epi8(classes)),
+                   static_cast<std::uint32_t>(
+                       _mm256_movemask_epi8(_mm256_slli_epi16(classes, 1))),
+                   ~static_cast<std::uint32_t>(
+                       _mm256_movemask_epi8(_mm256_cmpeq_epi8(classes, zero))),
+                   nul, found);
     if (at < 32) return i + at;
   }
   return i + sse2_find_line_stop(bytes + i, size - i, nul, found);

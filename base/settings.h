@@ -1,6 +1,6 @@
-// base/settings.h: the run settings. The command-line scan in driver/options.cpp
-// is their only writer (quiet may also be forced on when the output is
-// standard output); every other area only reads them.
+// base/settings.h: the run settings. The command-line scan in
+// driver/options.cpp is their only writer (quiet may also be forced on when the
+// output is standard output); every other area only reads them.
 #ifndef RIX_BASE_SETTINGS_H
 #define RIX_BASE_SETTINGS_H
 

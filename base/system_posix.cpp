@@ -1,14 +1,14 @@
 // base/system_posix.cpp: the system layer on POSIX. What only Linux has (the
 // directory read through getdents64, the kernel's random bytes, EISDIR from
 // a read) stands inside __linux__, each with a POSIX way beside it.
-#include "base/system.h"
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "base/system.h"
 #if defined(__linux__)
 #include <sys/auxv.h>
 #endif
@@ -27,8 +27,8 @@
 // handler may trust; the output is safe from those as from SIGKILL. While
 // one is handled, the others wait.
 constexpr int STOP_SIGNALS[] = {
-    SIGINT,  SIGTERM, SIGHUP,    SIGPIPE, SIGQUIT, SIGXFSZ, SIGXCPU,
-    SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF,
+    SIGINT,    SIGTERM, SIGHUP,  SIGPIPE, SIGQUIT,   SIGXFSZ,
+    SIGXCPU,   SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF,
 #ifdef SIGPOLL
     SIGPOLL,
 #endif

@@ -3,9 +3,9 @@
 // reader does its own text mode) and only the output stream is a text-mode
 // stream, which writes each line end as CR LF.
 #define _CRT_RAND_S  // rand_s: before the C library's headers
-#include "base/system.h"
-
 #include <windows.h>
+
+#include "base/system.h"
 // After windows.h, which they need.
 #include <fcntl.h>
 #include <io.h>
@@ -86,12 +86,10 @@ static bool handle_identity(HANDLE handle, FileIdentity& identity) {
     return false;
   }
   identity.device = info.dwVolumeSerialNumber;
-  identity.inode =
-      (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) |
-      info.nFileIndexLow;
+  identity.inode = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) |
+                   info.nFileIndexLow;
   const bool folder = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-  const bool link =
-      (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+  const bool link = (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
   identity.regular = !folder && !link;
   identity.size = static_cast<std::int64_t>(
       (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) |
@@ -107,8 +105,8 @@ bool descriptor_identity(int fd, FileIdentity& identity) {
 static bool named_identity(const char* path, FileIdentity& identity,
                            DWORD flags) {
   const HANDLE handle = CreateFileA(
-      path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr);
+      path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     set_errno_from_windows();
     return false;
@@ -178,10 +176,10 @@ int open_for_writing(const char* path, WriteOpen how) {
       disposition = CREATE_ALWAYS;
       break;
   }
-  const HANDLE handle = CreateFileA(
-      path, GENERIC_WRITE,
-      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-      disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE handle =
+      CreateFileA(path, GENERIC_WRITE,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     set_errno_from_windows();
     return -1;
@@ -288,8 +286,7 @@ std::string private_directory_pattern(const std::string& base) {
 // made in it; false when the user's account can't be learnt.
 static bool private_security(SECURITY_ATTRIBUTES& attributes) {
   HANDLE token;
-  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
-    return false;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return false;
   alignas(TOKEN_USER) char buffer[256];
   DWORD size = 0;
   const bool known =
@@ -378,8 +375,8 @@ int run_command(const std::string& command, std::string& why) {
   std::fflush(stderr);
   const char* interpreter = std::getenv("COMSPEC");
   if (interpreter == nullptr || *interpreter == 0) interpreter = "cmd.exe";
-  std::string line = std::string("\"") + interpreter + "\" /s /c \"" +
-                     command + "\"";
+  std::string line =
+      std::string("\"") + interpreter + "\" /s /c \"" + command + "\"";
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
@@ -394,8 +391,7 @@ int run_command(const std::string& command, std::string& why) {
                             sizeof limits);
   }
   if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE,
-                      CREATE_SUSPENDED, nullptr, nullptr, &startup,
-                      &process)) {
+                      CREATE_SUSPENDED, nullptr, nullptr, &startup, &process)) {
     const int error = error_number(GetLastError());
     if (job != nullptr) CloseHandle(job);
     why = std::strerror(error);
@@ -431,8 +427,7 @@ int run_command(const std::string& command, std::string& why) {
 // A name as one word of cmd's command line: quoted when it holds a blank or
 // a byte cmd would read.
 std::string command_word(const std::string& name) {
-  if (name.find_first_of(" \t&|<>^(),;=%!\"") == std::string::npos)
-    return name;
+  if (name.find_first_of(" \t&|<>^(),;=%!\"") == std::string::npos) return name;
   return '"' + name + '"';
 }
 

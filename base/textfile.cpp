@@ -16,12 +16,12 @@ constexpr std::size_t TEXT_BUFFER_SIZE = 1 << 16;
 
 struct TextFile {
   int fd;
-  const ScanTwin* twin;   // scan_in_use() when opened: the switch is set
-  std::size_t start = 0;  // next unread byte in buffer
-  std::size_t end = 0;    // one past the last byte read
-  bool at_end = false;    // a read met the end, 0x1A or an error
-  int error = 0;          // errno of that error
-  bool nul = false;       // the last line read held a NUL
+  const ScanTwin* twin;      // scan_in_use() when opened: the switch is set
+  std::size_t start = 0;     // next unread byte in buffer
+  std::size_t end = 0;       // one past the last byte read
+  bool at_end = false;       // a read met the end, 0x1A or an error
+  int error = 0;             // errno of that error
+  bool nul = false;          // the last line read held a NUL
   std::uint8_t classes = 0;  // what find_line_stop found in it
   // What peek_whole_line's scan found, for a read from the same place:
   // the scan is not made twice. Valid while peek_take is not 0.
@@ -35,8 +35,8 @@ struct TextFile {
   // or -1: once a short read has brought that many bytes, the next read
   // could only meet the end, and is not made.
   std::int64_t known_size = -1;
-  std::int64_t bytes_read = 0;     // all the reads brought
-  bool short_read = false;  // the last read brought less than it asked for
+  std::int64_t bytes_read = 0;  // all the reads brought
+  bool short_read = false;      // the last read brought less than it asked for
   char buffer[TEXT_BUFFER_SIZE];
 };
 

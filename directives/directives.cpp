@@ -10,7 +10,6 @@
 
 #include "base/chars.h"
 #include "base/cppwarn.h"
-#include "base/settings.h"
 #include "base/diag.h"
 #include "base/settings.h"
 #include "directives/pragma.h"
@@ -269,8 +268,8 @@ static std::uint16_t do_line(const char* argument) {
   for (; *p >= '0' && *p <= '9'; ++p) {
     n = static_cast<std::uint16_t>(n * 10 + (*p - '0'));
     const auto digit = static_cast<std::uint32_t>(*p - '0');
-    full = full > (LINE_FULL_MAX - digit) / 10 ? LINE_FULL_MAX
-                                                 : full * 10 + digit;
+    full =
+        full > (LINE_FULL_MAX - digit) / 10 ? LINE_FULL_MAX : full * 10 + digit;
   }
   if (negative) {
     n = static_cast<std::uint16_t>(-n);

@@ -98,8 +98,7 @@ static const LongOption long_options[] = {
      "each include and how it was found (standard error)", set_show_includes},
     {"list-macros", nullptr, "the macros defined at the end (standard error)",
      set_list_macros},
-    {"warn", "=cpp", "warn wherever cpp would read a line otherwise",
-     set_warn},
+    {"warn", "=cpp", "warn wherever cpp would read a line otherwise", set_warn},
 };
 
 // A value that is missing or empty is an error; the option is ignored.
@@ -193,9 +192,10 @@ static void show_help(const char*, const char*) {
     std::printf("  %-26s %s\n", left.c_str(), option.help);
   }
   // The habits of other tools that trip newcomers most.
-  std::fputs("\nValues are glued to their letter (-iinc); the output file is "
-             "the 2nd argument.\n",
-             stdout);
+  std::fputs(
+      "\nValues are glued to their letter (-iinc); the output file is "
+      "the 2nd argument.\n",
+      stdout);
   throw EndOfRun{};
 }
 
@@ -242,9 +242,9 @@ void scan_early_options(int argc, char** argv) {
       if (option == nullptr) continue;
       const bool ending =
           option->act == show_help || option->act == show_version;
-      const bool early =
-          option->act == set_strict || option->act == set_diagnostics ||
-          option->act == set_warn;
+      const bool early = option->act == set_strict ||
+                         option->act == set_diagnostics ||
+                         option->act == set_warn;
       if (pass == 0 ? ending : early) {
         taking_settings_early = true;
         if (takes_given_value(*option, value, argv[i]))

@@ -38,7 +38,7 @@ struct OverwriteSink {
   int fd = -1;
   std::int64_t old_size = 0;  // what the file held when opened
   std::int64_t written = 0;   // what the stream has written into it
-  bool to_cut = false;  // no byte written yet, the old text still there
+  bool to_cut = false;        // no byte written yet, the old text still there
   // Where the platform has no streams of rix's own, the stream writes to fd
   // itself, and the old text goes all at once when the run takes the file.
   bool direct = false;
@@ -96,8 +96,7 @@ static bool is_plain_file(const FileIdentity& opened, const char* name) {
 }
 
 // Undoes a file that open_output made, and reports why it can't go on.
-[[noreturn]] static void refuse_output(int fd, bool created,
-                                       const char* path) {
+[[noreturn]] static void refuse_output(int fd, bool created, const char* path) {
   if (fd >= 0) close_descriptor(fd);
   if (created) remove_file(path);
   report(SEV_FATAL, "Can't create file %s", path);
@@ -124,8 +123,8 @@ void open_output(const char* path, const char* input_name) {
     refuse_output(fd, created, path);
   const std::int64_t old_size = opened.regular && !created ? opened.size : 0;
   // "w" on a descriptor empties nothing.
-  std::FILE* file = old_size > 0 ? open_overwrite_stream(fd, old_size)
-                                 : text_stream(fd);
+  std::FILE* file =
+      old_size > 0 ? open_overwrite_stream(fd, old_size) : text_stream(fd);
   if (file == nullptr) refuse_output(fd, created, path);
   prepare_output_stream(file, file_buffer, _IOFBF);
   output_file = file;

@@ -108,14 +108,13 @@ static bool may_start_block(const char* line, std::size_t length) {
 // A line of spaces alone is passed over, as the reader's caller passes it.
 static void copy_plain_lines() {
   if (!shortcuts_on || label_mode != 0 || mark_mode != 0 ||
-      comment_depth != 0 ||
-      current_input == nullptr || !keeping_lines())
+      comment_depth != 0 || current_input == nullptr || !keeping_lines())
     return;
   const char* text;
   std::size_t length;
   std::uint8_t classes;
-  while (peek_whole_line(current_input, LINE_READ_SIZE, text, length,
-                         classes)) {
+  while (
+      peek_whole_line(current_input, LINE_READ_SIZE, text, length, classes)) {
     if ((classes & (SCAN_CONTROL | SCAN_SPLIT_OR_HIGH)) != 0 ||
         current_line == 0)
       return;
@@ -212,8 +211,8 @@ static void main_loop() {
 // The status of a run whose only work is text on standard output (the
 // usage, --help, --version): 1 when the text reached nobody.
 static int console_text_status() {
-  const bool lost = std::fflush(stdout) != 0 || std::ferror(stdout) ||
-                    standard_output_closed;
+  const bool lost =
+      std::fflush(stdout) != 0 || std::ferror(stdout) || standard_output_closed;
   return lost ? 1 : 0;
 }
 

@@ -28,7 +28,7 @@ static std::string work_directory;  // private to this process
 static std::string temp_directory;  // $TMPDIR for the conversion blocks
 static std::string outer_temp;      // $TMPDIR of libFuzzer (its fork mode)
 static bool has_outer_temp = false;
-static bool show_output = false;    // RIX_FUZZ_SHOW_OUTPUT: console shown
+static bool show_output = false;  // RIX_FUZZ_SHOW_OUTPUT: console shown
 
 // Copies the block's lines to its output, as `cat` would. A command that
 // begins with '!' fails, so that the failure path is fuzzed as well.
@@ -151,8 +151,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 // source is spent on them.
 static const char* const option_sets[][3] = {
     {nullptr},       {"-g", nullptr}, {"-g", "-g", nullptr},
-    {"-m", nullptr}, {"-M", nullptr},
-    {"--warn=cpp", nullptr},
+    {"-m", nullptr}, {"-M", nullptr}, {"--warn=cpp", nullptr},
 };
 constexpr std::size_t OPTION_SET_COUNT =
     sizeof option_sets / sizeof option_sets[0];
@@ -201,8 +200,7 @@ static RunResult run_once(std::vector<std::string> arguments,
   const int saved_stdout = dup(STDOUT_FILENO);
   const int console_fd =
       open(console_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (saved_stdout < 0 || console_fd < 0 ||
-      dup2(console_fd, STDOUT_FILENO) < 0)
+  if (saved_stdout < 0 || console_fd < 0 || dup2(console_fd, STDOUT_FILENO) < 0)
     give_up("can't catch the console in", console_name);
   close(console_fd);
   const std::set<int> before = open_descriptors();
@@ -272,8 +270,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   // status, console text, output or the work of a line is a finding.
   const RunResult with = run_once(arguments, output, "");
   const RunResult without = run_once(arguments, output, "1");
-  if (show_output) std::fwrite(with.console.data(), 1, with.console.size(),
-                               stderr);
+  if (show_output)
+    std::fwrite(with.console.data(), 1, with.console.size(), stderr);
   const char* differs = with.status != without.status     ? "status"
                         : with.console != without.console ? "console text"
                         : with.output != without.output   ? "output"

@@ -3,7 +3,6 @@
 // including file brings its bias back unchanged.
 #include "input/includes.h"
 
-
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -169,8 +168,8 @@ void open_include(const char* argument) {
   if (kept != kept_includes.end()) {
     path = kept->second.path;
     found = kept->second.found;
-    file = open_text_bytes(kept->second.bytes.data(),
-                           kept->second.bytes.size());
+    file =
+        open_text_bytes(kept->second.bytes.data(), kept->second.bytes.size());
   } else if (quoted && can_read(name.c_str())) {
     path = name;
     if (show_includes) found = "as written";

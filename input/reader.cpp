@@ -51,8 +51,7 @@ static std::uint8_t read_classes = CLASSES_UNKNOWN;
 // its own.
 static bool cut_pending = false;
 // Called after each read of got bytes at text, with space bytes of room.
-[[gnu::noinline]] static void watch_line_cut(const char* text,
-                                             std::size_t got,
+[[gnu::noinline]] static void watch_line_cut(const char* text, std::size_t got,
                                              std::size_t space) {
   if (cut_pending && (got > 1 || (got == 1 && text[0] != '\n')))
     warn_cut_line();
@@ -124,17 +123,19 @@ static void remove_comments() {
   *out = 0;
 }
 
-bool cut_line_comment(const char* text, std::size_t length,
-                      std::size_t& kept) {
+bool cut_line_comment(const char* text, std::size_t length, std::size_t& kept) {
   if (comment_depth != 0) return false;
   for (std::size_t i = 0; i < length; ++i) {
     const char c = text[i];
     if (c == '"' || c == '\'') {  // kept whole, as quoted_length measures it
       const char* q = text + i;
       const char* const end = text + length;
-      i += measure_literal(static_cast<unsigned char>(c), [&q, end] {
-             return ++q < end ? static_cast<unsigned char>(*q) : 0;
-           }) - 1;
+      i += measure_literal(static_cast<unsigned char>(c),
+                           [&q, end] {
+                             return ++q < end ? static_cast<unsigned char>(*q)
+                                              : 0;
+                           }) -
+           1;
       continue;
     }
     if (c != '/') continue;
@@ -225,8 +226,8 @@ std::uint16_t read_source_line() {
   // The read has seen every byte of a line that it brought whole: with
   // nothing to remove or mark in it, the line is done.
   if (shortcuts_on && result == 0 && !comment_was_open &&
-      (read_classes & (CLASSES_UNKNOWN | SCAN_CONTROL |
-                       SCAN_COMMENT_OR_QUOTE)) == 0 &&
+      (read_classes &
+       (CLASSES_UNKNOWN | SCAN_CONTROL | SCAN_COMMENT_OR_QUOTE)) == 0 &&
       (tabs_bare || (read_classes & SCAN_BARE_TAB) == 0)) {
     raw_line_tabs_bare = (read_classes & SCAN_BARE_TAB) != 0;
     raw_line_plain = (read_classes & SCAN_SPLIT_OR_HIGH) == 0;

@@ -37,8 +37,7 @@ void warn_word(const char* word, std::size_t length) {
              name.c_str());
     return;
   }
-  if (length != 8 || *symbol_table.find_slot(word, length) != nullptr)
-    return;
+  if (length != 8 || *symbol_table.find_slot(word, length) != nullptr) return;
   if (std::memcmp(word, "__FILE__", 8) == 0)
     report(SEV_WARNING,
            "'__FILE__' is not replaced (cpp puts in the file name)");
@@ -140,21 +139,19 @@ static void check_pasted_argument(const Macro& macro, const char* argument,
 }
 
 void warn_pasted_arguments(const Macro& macro, std::uint32_t from_outer) {
-  walk_body(macro.body, macro.parameter_count, [&](const char* p,
-                                                   BodyItem item,
-                                                   BodyItem before,
-                                                   BodyItem after) {
-    if (item != ITEM_REFERENCE || (before == ITEM_OTHER && after == ITEM_OTHER))
-      return true;
-    const unsigned k = static_cast<unsigned char>(*p);
-    const char* argument = macro.argument_slots[k - 1];
-    if (argument == nullptr || *argument == 0) return true;
-    const bool outer = k <= 32 && ((from_outer >> (k - 1)) & 1) != 0;
-    if (after != ITEM_OTHER)
-      check_pasted_argument(macro, argument, true, outer);
-    if (before != ITEM_OTHER)
-      check_pasted_argument(macro, argument, false, outer);
-    return true;
-  });
+  walk_body(macro.body, macro.parameter_count,
+            [&](const char* p, BodyItem item, BodyItem before, BodyItem after) {
+              if (item != ITEM_REFERENCE ||
+                  (before == ITEM_OTHER && after == ITEM_OTHER))
+                return true;
+              const unsigned k = static_cast<unsigned char>(*p);
+              const char* argument = macro.argument_slots[k - 1];
+              if (argument == nullptr || *argument == 0) return true;
+              const bool outer = k <= 32 && ((from_outer >> (k - 1)) & 1) != 0;
+              if (after != ITEM_OTHER)
+                check_pasted_argument(macro, argument, true, outer);
+              if (before != ITEM_OTHER)
+                check_pasted_argument(macro, argument, false, outer);
+              return true;
+            });
 }
-

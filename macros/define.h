@@ -20,12 +20,12 @@ class Macro : public SymbolNode {
   // Releases body and the slot table (not argument texts), then unlinks.
   ~Macro() override;
 
-  char* body = nullptr;          // encoded body, owned; never null once set
-  std::int16_t parameter_count;  // 0 for an object-like macro
+  char* body = nullptr;             // encoded body, owned; never null once set
+  std::int16_t parameter_count;     // 0 for an object-like macro
   char* parameter_names = nullptr;  // owned: each name NUL-ended, blanks
                                     // removed; null when object-like
-  const char** argument_slots;   // slot k-1: argument k during a call;
-                                 // slot 0 empty while the macro is idle
+  const char** argument_slots;      // slot k-1: argument k during a call;
+                                    // slot 0 empty while the macro is idle
   // Expansion's note whether the body is inert (no reference, literal,
   // control byte but a marked blank, or word that may name a macro: it
   // expands to itself, less the marks), for the symbol table's filter

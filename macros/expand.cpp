@@ -169,7 +169,6 @@ static void release_stack() {
   }
 }
 
-
 void work_exceeded() { throw ExpansionTooCostly{}; }
 
 static void grow_argument_buffer() {
@@ -198,7 +197,6 @@ static inline bool is_plain_argument_byte(char c) {
   return b >= 0x20 && b != '"' && b != '\'' && b != '(' && b != ')' &&
          b != '[' && b != ']' && b != '{' && b != '}' && b != ',';
 }
-
 
 // Reads one argument, from the character after the '(' or ',' that starts
 // it to the ',' or ')' that ends it (not consumed), into argument_buffer;
@@ -293,7 +291,6 @@ static void collect_arguments(TextCursor& cursor, Macro* macro) {
   for (; i < count; ++i) macro->argument_slots[i] = empty_text;
   if (cpp_checks()) warn_pasted_arguments(*macro, from_outer);
 }
-
 
 // With the cursor right behind the name of an idle macro: the macro, busy
 // now with its arguments in place and the cursor behind the call; or null
@@ -414,7 +411,6 @@ static inline void push_frame(const TextCursor& frame) {
     push_frame_grown(frame);
 }
 
-
 // (char_class is constant data, ready before this is built.)
 const PlainBytes plain_bytes;
 
@@ -490,8 +486,8 @@ static char* expand_text(const char* text, Output output) {
   push_frame(cursor);
   for (;;) {
     const char* word_end;
-    if (Macro* macro = runs ? copy_plain_run(cursor, output, word_end)
-                            : nullptr) {
+    if (Macro* macro =
+            runs ? copy_plain_run(cursor, output, word_end) : nullptr) {
       expand_word(cursor, word_end, macro, output);
       continue;
     }
@@ -540,8 +536,8 @@ static char* expand_text(const char* text, Output output) {
 }
 
 std::uint16_t expand_rest(char* dest, std::uint16_t capacity,
-                                 const char* source, char* out,
-                                 std::uint16_t in_condition) {
+                          const char* source, char* out,
+                          std::uint16_t in_condition) {
   expansion_in_condition = in_condition != 0;
   output_before_call = out;
   char* end;

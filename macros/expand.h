@@ -30,8 +30,8 @@ struct PlainExpansion {
 // expand_line for a source line that holds no literal, comment, control
 // byte, mark, backslash or byte above 0x7F (the reader's raw_line_plain), of
 // the given length and followed by a byte that is no word character (its
-// terminator, in raw_line): only its words are looked at, and the words and calls
-// that need nothing more (see expand_by_put_in) are replaced by their
+// terminator, in raw_line): only its words are looked at, and the words and
+// calls that need nothing more (see expand_by_put_in) are replaced by their
 // bodies at once.
 // Returns what expand_line does.
 std::uint16_t expand_plain_line(char* dest, std::uint16_t capacity,
@@ -50,7 +50,7 @@ std::uint16_t expand_plain_line(char* dest, std::uint16_t capacity,
 // text itself and dest holds nothing of use. False when the full expansion
 // is needed.
 bool expand_by_put_in(char* dest, std::size_t capacity, const char* text,
-                       std::size_t length, PlainExpansion& result);
+                      std::size_t length, PlainExpansion& result);
 
 // Makes every macro idle again after a run that ended in the middle of an
 // expansion (a fatal report), releasing its argument texts.

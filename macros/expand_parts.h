@@ -69,8 +69,7 @@ inline bool ends_argument(char c, std::size_t& depth) {
 // The macro named by a key of at most LOOKUP_KEY_SIZE characters when it is
 // idle, or null. With filter, the name filter settles most words first: a
 // shortcut, taken while shortcuts_on.
-inline Macro* idle_macro(const char* key, std::size_t length,
-                                bool filter) {
+inline Macro* idle_macro(const char* key, std::size_t length, bool filter) {
   if (filter && !symbol_table.may_hold(key, length)) return nullptr;
   Macro* macro = static_cast<Macro*>(symbol_table.find_node(key, length));
   if (macro == nullptr || macro->argument_slots[0] != nullptr) return nullptr;

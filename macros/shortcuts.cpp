@@ -195,8 +195,8 @@ static inline bool put_run(const char* run, const char* stop, char*& out,
 // arguments in, as the full scan reads it: plain bytes as they are, words
 // naming an idle macro by put_macro. False when something needs the full
 // scan or the room would not hold the result.
-static bool put_text(const char* text, const char* end, char*& out,
-                     char* last, int depth) {
+static bool put_text(const char* text, const char* end, char*& out, char* last,
+                     int depth) {
   const char* run = text;  // not yet in out
   const char* p = text;
   while (p < end) {
@@ -298,8 +298,8 @@ static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
       if (c == static_cast<unsigned char>(ESCAPE_MARK)) return Put::NEEDS_SCAN;
       ++b;
       if (c > static_cast<unsigned>(count)) continue;  // produces nothing
-      if (!splice(first[c - 1], static_cast<std::size_t>(stop[c - 1] -
-                                                          first[c - 1])))
+      if (!splice(first[c - 1],
+                  static_cast<std::size_t>(stop[c - 1] - first[c - 1])))
         return Put::NEEDS_SCAN;
     }
     spliced[length] = 0;
@@ -409,8 +409,8 @@ static bool substitute_inert_run(char* dest, std::size_t capacity,
 // expand_by_put_in's work. When it gives false, stop and out say where the
 // full scan takes over: the text's start when the text does not fit.
 static bool put_in_line(char* dest, std::size_t capacity, const char* text,
-                           std::size_t length, PlainExpansion& result,
-                           const char*& stop, char*& out) {
+                        std::size_t length, PlainExpansion& result,
+                        const char*& stop, char*& out) {
   result = PlainExpansion{};
   begin_line_work();
   stop = text;
@@ -428,7 +428,7 @@ static bool put_in_line(char* dest, std::size_t capacity, const char* text,
 }
 
 bool expand_by_put_in(char* dest, std::size_t capacity, const char* text,
-                       std::size_t length, PlainExpansion& result) {
+                      std::size_t length, PlainExpansion& result) {
   // Most lines of a text with no macro defined come this way: no call.
   if (!symbol_table.may_hold_any() && length < capacity) {
     result = PlainExpansion{};

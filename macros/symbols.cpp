@@ -123,8 +123,7 @@ std::size_t SymbolTree::longest_probe() const {
   const std::size_t mask = holders.size() - 1;
   std::size_t longest = 0;
   for (std::size_t i = 0; i < holders.size(); ++i)
-    if (tags[i] != 0)
-      longest = std::max(longest, (i - holders[i].hash) & mask);
+    if (tags[i] != 0) longest = std::max(longest, (i - holders[i].hash) & mask);
   return longest;
 }
 

@@ -279,7 +279,7 @@ void rename_local_labels(char* line, const LinePosition& at) {
     return;
   }
   const std::string* label = nullptr;  // taken when the line first needs it
-  static std::string piece;  // the current piece, renamed
+  static std::string piece;            // the current piece, renamed
   piece.clear();
   bool split = false;      // a backslash has split the line
   const char* run = line;  // start of the bytes not yet in piece

@@ -213,9 +213,10 @@ TEST_F(DefineTest, ListedDefinitions) {
   // Name order, bytes unsigned: digits, upper case, '_', lower case.
   symbol_table.clear();
   for (const char* text : {"b 2", "_u", "9", "B 1", "a(x) x"}) define(text);
-  EXPECT_EQ("#define 9\n#define B 1\n#define _u\n#define a(x) x\n"
-            "#define b 2\n",
-            listing());
+  EXPECT_EQ(
+      "#define 9\n#define B 1\n#define _u\n#define a(x) x\n"
+      "#define b 2\n",
+      listing());
 }
 
 TEST_F(DefineTest, ManyNamesInSortedOrder) {

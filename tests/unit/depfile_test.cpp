@@ -7,9 +7,8 @@
 #ifdef __linux__
 #include <sys/sysmacros.h>  // makedev; elsewhere in sys/types.h
 #endif
-#include <unistd.h>
-
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>

@@ -344,8 +344,9 @@ TEST_F(Directives, CppWarnings) {
        ""},
       {"a tab after the word of a skipped #endif",
        {"#if 0", "#endif\tx", "#endif"},
-       warning_at(2, "Line is text to rix, not '#endif': a tab after the name "
-                     "(cpp takes any blank there)")},
+       warning_at(2,
+                  "Line is text to rix, not '#endif': a tab after the name "
+                  "(cpp takes any blank there)")},
       {"'#' before a word that is no parameter, and in a literal",
        {"#define F(x) #1 '#x' x", "#define G #x"},
        ""},
@@ -358,8 +359,9 @@ TEST_F(Directives, CppWarnings) {
        ""},
       {"an outer argument pasted, at its start",
        {pasted, "#define X one", "#define O(x) P(pre,x)", "O(X)"},
-       warning_at(4, "'X' in argument 'X' of 'P' is pasted by ## unexpanded "
-                     "(cpp expands an argument before it is passed on)")},
+       warning_at(4,
+                  "'X' in argument 'X' of 'P' is pasted by ## unexpanded "
+                  "(cpp expands an argument before it is passed on)")},
       {"__FILE__ defined by the source",
        {"#define __FILE__ \"f\"", "db __FILE__"},
        ""},
@@ -371,10 +373,11 @@ TEST_F(Directives, CppWarnings) {
       {"a long word across an argument border",
        {"#define ABCDEFGHIJKLMNOPQRSTUVWXYZ012345 1", pasted,
         "P(ABCDEFGHIJKLMNOP,QRSTUVWXYZ0123456)"},
-       warning_at(3, "Name 'ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456' is looked up by "
-                     "its first 32 characters and matches "
-                     "'ABCDEFGHIJKLMNOPQRSTUVWXYZ012345' (cpp compares names "
-                     "whole)")},
+       warning_at(3,
+                  "Name 'ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456' is looked up by "
+                  "its first 32 characters and matches "
+                  "'ABCDEFGHIJKLMNOPQRSTUVWXYZ012345' (cpp compares names "
+                  "whole)")},
       {"comments one after another, marks in literals",
        {"a /* b */ c /* d */ e", "db '/*', \"*/\""},
        ""},

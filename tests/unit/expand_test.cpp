@@ -251,18 +251,47 @@ TEST_F(ExpandTest, InertBodiesAgreeWithTheFullScan) {
              "T1 5\x1f\t\x1f\t; note\nT2 T1\x1f\tA\x1f\tT1\n"
              "T3(x) x\x1f\t[x]\x1f\t\nT4(x) <x\x1f\tT1>\n");
   const std::vector<std::string> sources = {
-      "\tmov\tax, A",       "A A\tA",   "x B y",           "C C(A) A",
-      "E E x E",             "S S",      "H, A",            key32 + "99 A",
-      key32.substr(0, 31),   "X1 A",     "nothing here 12", "A(1) B",
-      "\t", "aA Aa A_ _A 0A", "M1 M2", "x N1, FF", "Q A",
-      "D5", "D3 D2", "S B N1 E",
+      "\tmov\tax, A",
+      "A A\tA",
+      "x B y",
+      "C C(A) A",
+      "E E x E",
+      "S S",
+      "H, A",
+      key32 + "99 A",
+      key32.substr(0, 31),
+      "X1 A",
+      "nothing here 12",
+      "A(1) B",
+      "\t",
+      "aA Aa A_ _A 0A",
+      "M1 M2",
+      "x N1, FF",
+      "Q A",
+      "D5",
+      "D3 D2",
+      "S B N1 E",
       // Calls: arguments split at depth 0, words across their borders, the
       // wrong count, no end, a literal, blanks before "(".
-      "C(A) C()", "C ( B )\t C\t(1)", "P(x,(y, z))", "P([1,2],{3,4})",
-      "J(A) J(B) J()", "C(1,2) A", "C(1", "x C(A", "FL(1) FL", "P(C(1),A)",
-      "C (", "CC C", "C(E) C(S)",
+      "C(A) C()",
+      "C ( B )\t C\t(1)",
+      "P(x,(y, z))",
+      "P([1,2],{3,4})",
+      "J(A) J(B) J()",
+      "C(1,2) A",
+      "C(1",
+      "x C(A",
+      "FL(1) FL",
+      "P(C(1),A)",
+      "C (",
+      "CC C",
+      "C(E) C(S)",
       // Bodies with marked blanks: inert, expanding further, a call.
-      "T1, A", "dw\tT2 T1", "T1T1 T1", "T3(A) T4(T1)", "T4(T2)",
+      "T1, A",
+      "dw\tT2 T1",
+      "T1T1 T1",
+      "T3(A) T4(T1)",
+      "T4(T2)",
   };
   for (int pass = 0; pass < 2; ++pass) {
     if (pass == 1) define_all("later 7");  // X1's body now expands further
@@ -290,10 +319,9 @@ TEST_F(ExpandTest, InertBodiesAgreeWithTheFullScan) {
         PlainExpansion inert_result;
         std::unique_ptr<char[]> inert(new char[capacity]);
         if (expand_by_put_in(inert.get(), capacity, source.c_str(),
-                              source.size(), inert_result)) {
+                             source.size(), inert_result)) {
           EXPECT_EQ(0, full.status);
-          EXPECT_EQ(full.text,
-                    inert_result.substituted ? inert.get() : source);
+          EXPECT_EQ(full.text, inert_result.substituted ? inert.get() : source);
           if (inert_result.plain) {
             EXPECT_EQ(full.text.size(), inert_result.length);
             EXPECT_EQ(std::string::npos, full.text.find_first_of("\\\xE9"));

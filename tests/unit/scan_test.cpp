@@ -32,9 +32,9 @@ TEST(Scan, TwinsInOrder) {
 TEST(Scan, FindLineStop) {
   struct Row {
     std::string bytes;
-    std::size_t stop;   // in the row's bytes; bytes.size() for none
-    bool nul;           // a NUL stands before the stop
-    std::uint8_t found; // the classes of the bytes before the stop
+    std::size_t stop;    // in the row's bytes; bytes.size() for none
+    bool nul;            // a NUL stands before the stop
+    std::uint8_t found;  // the classes of the bytes before the stop
   };
   constexpr std::uint8_t TAB = SCAN_BARE_TAB, CONTROL = SCAN_CONTROL,
                          MARK = SCAN_COMMENT_OR_QUOTE,
@@ -72,8 +72,8 @@ TEST(Scan, FindLineStop) {
         const std::string bytes = std::string(pad, 'x') + r.bytes;
         bool nul = false;
         std::uint8_t found = 0;
-        EXPECT_EQ(pad + r.stop, twin->find_line_stop(bytes.data(), bytes.size(),
-                                                     nul, found));
+        EXPECT_EQ(pad + r.stop,
+                  twin->find_line_stop(bytes.data(), bytes.size(), nul, found));
         EXPECT_EQ(r.nul, nul);
         EXPECT_EQ(r.found, found);
       }
@@ -100,7 +100,7 @@ TEST(Scan, ClassifyLine) {
       {"", false, {}, 0},
       {"mov ax,1", false, {}, 0},
       {"a\tb", false, {1}, SCAN_CONTROL},
-      {"\x01\x1F\x20\x7F", false, {0, 1}, SCAN_CONTROL},  // not 0x20, 0x7F
+      {"\x01\x1F\x20\x7F", false, {0, 1}, SCAN_CONTROL},    // not 0x20, 0x7F
       {"\x80\x9F\xFF\xE0", false, {}, SCAN_SPLIT_OR_HIGH},  // no controls
       {"mov ax,1 \\ ret", false, {}, SCAN_SPLIT_OR_HIGH},
       {std::string(33, 'k') + "\xC4", true, {}, SCAN_SPLIT_OR_HIGH},

@@ -192,8 +192,8 @@ TEST_F(WriterTest, NothingPastTheTerminator) {
 struct MarkerRow {
   LineMarkers form;
   const char* file;
-  const char* expected;  // marker and line, for two lines of the same file:
-                         // line 7, then line 7 again (a split)
+  const char* expected;    // marker and line, for two lines of the same file:
+                           // line 7, then line 7 again (a split)
   std::uint32_t line = 7;  // or this one
 };
 
