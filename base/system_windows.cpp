@@ -1,7 +1,7 @@
-// base/system_windows.cpp: the system layer on Windows, the design's own
-// platform. Descriptors are the C runtime's; files are opened binary (the
-// reader does its own text mode) and only the output stream is a text-mode
-// stream, which writes each line end as CR LF.
+// base/system_windows.cpp: the system layer on Windows, the platform rix's
+// classic rules were made for. Descriptors are the C runtime's; files are
+// opened binary (the reader does its own text mode) and only the output stream
+// is a text-mode stream, which writes each line end as CR LF.
 #define _CRT_RAND_S  // rand_s: before the C library's headers
 #include <windows.h>
 

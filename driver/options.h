@@ -1,4 +1,4 @@
-// driver/options.h: the command line. The design's one-letter options, each
+// driver/options.h: the command line. rix's one-letter options, each
 // selected by its second character alone (unknown letters are skipped), and
 // rix's long options, --NAME or --NAME=VALUE, which the one-letter scan would
 // skip, so that none of them changes what it defines. The scan is the only
