@@ -51,6 +51,20 @@ def write(path, data):
         f.write(data if isinstance(data, bytes) else data.encode('latin-1'))
 
 
+def stop_and_wait(child, sig, name, group=False):
+    """Sends sig to rix (to its whole session when group) and returns its
+    status; a rix that does not stop within 20 s is killed, and fails."""
+    if group:
+        os.killpg(child.pid, sig)
+    else:
+        os.kill(child.pid, sig)
+    try:
+        return child.wait(20)
+    except subprocess.TimeoutExpired:
+        os.killpg(child.pid, signal.SIGKILL)
+        raise Failure('%s: rix did not stop' % name)
+
+
 def read(path):
     with open(path, 'rb') as f:
         return f.read()
@@ -897,12 +911,7 @@ def test_stop_signal(work):
             time.sleep(0.05)
         check(os.listdir(tmp) != [], '%s: no private directory made' % name)
         time.sleep(0.3)
-        os.killpg(child.pid, signal.SIGTERM)
-        try:
-            status = child.wait(20)
-        except subprocess.TimeoutExpired:
-            os.killpg(child.pid, signal.SIGKILL)
-            raise Failure('%s: rix did not stop' % name)
+        status = stop_and_wait(child, signal.SIGTERM, name, group=True)
         if writer:
             writer.close()
         check(status == -signal.SIGTERM, '%s: status %d' % (name, status))
@@ -957,12 +966,7 @@ def test_stop_signals_all(work):
         deadline = time.monotonic() + 10
         while time.monotonic() < deadline and read(out)[:3] == old[:3]:
             time.sleep(0.02)
-        os.kill(child.pid, sig)
-        try:
-            status = child.wait(20)
-        except subprocess.TimeoutExpired:
-            os.killpg(child.pid, signal.SIGKILL)
-            raise Failure('%s: rix did not stop' % sig.name)
+        status = stop_and_wait(child, sig, sig.name)
         writer.close()
         check(status == -sig, '%s: status %d' % (sig.name, status))
         if sig in handled:
@@ -1009,12 +1013,7 @@ def test_stop_signal_group(work):
         while (time.monotonic() < deadline and
                not any(b'sleep 30' in p[1] for p in left_processes(child.pid))):
             time.sleep(0.05)
-        os.kill(child.pid, sig)
-        try:
-            status = child.wait(20)
-        except subprocess.TimeoutExpired:
-            os.killpg(child.pid, signal.SIGKILL)
-            raise Failure('%s: rix did not stop' % sig.name)
+        status = stop_and_wait(child, sig, sig.name)
         check(status == -sig, '%s: status %d' % (sig.name, status))
         time.sleep(0.2)
         left = left_processes(child.pid)

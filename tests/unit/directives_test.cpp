@@ -69,15 +69,17 @@ class Directives : public testing::Test {
     reset_cpp_warnings();
     reset_definition_warnings();
   }
-  // Reads the row's file to its end. A fatal report ends the list with
-  // "fatal"; the folder is left out of the file names in diagnostics.
-  void check(const Row& r) {
-    SCOPED_TRACE(r.name);
+  // Writes the source to a file and reads it to its end: the lines (a
+  // fatal report ends them with "fatal") and the console text, the folder
+  // left out of the file names in diagnostics.
+  Lines read_source(const std::vector<std::string>& source,
+                    std::string& diagnostics) {
     reset_state();
     const std::string path = dir_ + "/t.asm";
     std::FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(nullptr, f);
-    for (const std::string& line : r.source)
+    EXPECT_NE(nullptr, f);
+    if (f == nullptr) return {};
+    for (const std::string& line : source)
       std::fprintf(f, "%s\n", line.c_str());
     std::fclose(f);
     testing::internal::CaptureStdout();
@@ -91,10 +93,16 @@ class Directives : public testing::Test {
         got.push_back("fatal");
       }
     }
-    std::string diagnostics = testing::internal::GetCapturedStdout();
+    diagnostics = testing::internal::GetCapturedStdout();
     for (std::size_t at;
          (at = diagnostics.find(dir_ + "/")) != std::string::npos;)
       diagnostics.erase(at, dir_.size() + 1);
+    return got;
+  }
+  void check(const Row& r) {
+    SCOPED_TRACE(r.name);
+    std::string diagnostics;
+    const Lines got = read_source(r.source, diagnostics);
     EXPECT_EQ(r.want, got);
     EXPECT_EQ(r.diagnostics, diagnostics);
   }
@@ -389,19 +397,7 @@ TEST_F(Directives, CppWarnings) {
     SCOPED_TRACE(r.name);
     // Without the option first: the lines and diagnostics to keep.
     Row plain{r.name, r.source, {}, ""};
-    reset_state();
-    const std::string path = dir_ + "/t.asm";
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(nullptr, f);
-    for (const std::string& line : r.source)
-      std::fprintf(f, "%s\n", line.c_str());
-    std::fclose(f);
-    testing::internal::CaptureStdout();
-    ASSERT_EQ(0, open_input_file(path.c_str()));
-    char buffer[1024];
-    while (plain.want.size() < 100 && next_logical_line(buffer, 1024) == 0)
-      plain.want.push_back(std::to_string(current_line) + ":" + buffer);
-    plain.diagnostics = testing::internal::GetCapturedStdout();
+    plain.want = read_source(r.source, plain.diagnostics);
     ASSERT_EQ("", plain.diagnostics);
     warn_cpp = true;
     shortcuts_on = false;
