@@ -71,8 +71,34 @@ std::size_t scalar_classify_line(const char* text, std::size_t,
   return classify_from(text, 0, control_at, control_count, found, tabs_bare);
 }
 
+// A byte that a line of a plain run may hold: a tab, or what find_line_stop
+// classes as nothing, '%' (a "%conv" line) aside.
+bool is_plain_run_byte(unsigned char byte) {
+  return byte != LINE_FEED && byte != '%' && byte != 0 &&
+         byte != static_cast<unsigned char>(END_OF_TEXT) &&
+         (stop_class(byte) & ~SCAN_BARE_TAB) == 0;
+}
+
+std::size_t scalar_find_plain_run(const char* bytes, std::size_t size,
+                                  std::size_t max_lines,
+                                  std::size_t max_length, std::size_t& lines) {
+  std::size_t start = 0;  // of the line being looked at
+  lines = 0;
+  while (lines < max_lines && start < size) {
+    const char first = bytes[start];
+    if (first == ' ' || first == '#' || first == LINE_FEED) break;
+    std::size_t i = start;
+    while (i < size && is_plain_run_byte(static_cast<unsigned char>(bytes[i])))
+      ++i;
+    if (i == size || bytes[i] != LINE_FEED || i - start > max_length) break;
+    ++lines;
+    start = i + 1;
+  }
+  return start;
+}
+
 const ScanTwin scalar_twin = {"scalar", scalar_find_line_stop,
-                              scalar_classify_line};
+                              scalar_classify_line, scalar_find_plain_run};
 
 #if defined(__x86_64__)
 
@@ -128,6 +154,33 @@ inline __attribute__((always_inline)) unsigned take_stops(
       found |= stop_class(static_cast<unsigned char>(*byte));
   }
   return at;
+}
+
+// One block of a plain run, from the masks of its line feeds, of the bytes
+// no line of a run may hold and of the bytes no line may begin with (bit i
+// for byte base + i). start is the offset of the line being looked at,
+// which may begin in an earlier block. Returns true when the run ends in
+// this block, at start (the end of its last whole line).
+inline __attribute__((always_inline)) bool take_run_block(
+    std::uint32_t line_feeds, std::uint32_t refused, std::uint32_t not_first,
+    std::size_t base, std::size_t max_lines, std::size_t max_length,
+    std::size_t& start, std::size_t& lines) {
+  // The bytes that begin a line: the one after each line feed, and the
+  // block's first byte when a line begins there.
+  const std::uint32_t firsts =
+      line_feeds << 1 | (start == base ? std::uint32_t{1} : 0);
+  const std::uint32_t stops = refused | (firsts & (not_first | line_feeds));
+  const unsigned limit =
+      stops == 0 ? 32 : static_cast<unsigned>(__builtin_ctz(stops));
+  std::uint32_t ends =
+      limit == 32 ? line_feeds : line_feeds & ((std::uint32_t{1} << limit) - 1);
+  for (; ends != 0; ends &= ends - 1) {
+    const std::size_t at = base + static_cast<unsigned>(__builtin_ctz(ends));
+    if (at - start > max_length) return true;
+    start = at + 1;
+    if (++lines == max_lines) return true;
+  }
+  return limit < 32;
 }
 
 std::size_t sse2_find_line_stop(const char* bytes, std::size_t size, bool& nul,
@@ -201,7 +254,56 @@ std::size_t sse2_classify_line(const char* text, std::size_t size,
   return classify_from(text, i, control_at, control_count, found, tabs_bare);
 }
 
-const ScanTwin sse2_twin = {"sse2", sse2_find_line_stop, sse2_classify_line};
+std::size_t sse2_find_plain_run(const char* bytes, std::size_t size,
+                                std::size_t max_lines, std::size_t max_length,
+                                std::size_t& lines) {
+  const __m128i line_feed = _mm_set1_epi8(LINE_FEED);
+  const __m128i last_control = _mm_set1_epi8(0x1F);
+  const __m128i tab = _mm_set1_epi8('\t');
+  const __m128i slash = _mm_set1_epi8('/');
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i apostrophe = _mm_set1_epi8('\'');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  const __m128i percent = _mm_set1_epi8('%');
+  const __m128i space = _mm_set1_epi8(' ');
+  const __m128i hash = _mm_set1_epi8('#');
+  std::size_t start = 0;
+  lines = 0;
+  if (max_lines == 0) return 0;
+  for (std::size_t i = 0; i + 16 <= size; i += 16) {
+    const __m128i v =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+    const __m128i is_line_feed = _mm_cmpeq_epi8(v, line_feed);
+    // Bytes up to 0x1F but tabs and line feeds, high bytes (their sign
+    // bit), and the five marks.
+    const __m128i low = _mm_andnot_si128(
+        _mm_or_si128(is_line_feed, _mm_cmpeq_epi8(v, tab)),
+        _mm_cmpeq_epi8(_mm_min_epu8(v, last_control), v));
+    const __m128i refused = _mm_or_si128(
+        _mm_or_si128(low, v),
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, slash),
+                                  _mm_cmpeq_epi8(v, backslash)),
+                     _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote),
+                                               _mm_cmpeq_epi8(v, apostrophe)),
+                                  _mm_cmpeq_epi8(v, percent))));
+    const __m128i not_first =
+        _mm_or_si128(_mm_cmpeq_epi8(v, space), _mm_cmpeq_epi8(v, hash));
+    if (take_run_block(
+            static_cast<std::uint32_t>(_mm_movemask_epi8(is_line_feed)),
+            static_cast<std::uint32_t>(_mm_movemask_epi8(refused)),
+            static_cast<std::uint32_t>(_mm_movemask_epi8(not_first)), i,
+            max_lines, max_length, start, lines))
+      return start;
+  }
+  std::size_t more;
+  start += scalar_find_plain_run(bytes + start, size - start,
+                                 max_lines - lines, max_length, more);
+  lines += more;
+  return start;
+}
+
+const ScanTwin sse2_twin = {"sse2", sse2_find_line_stop, sse2_classify_line,
+                            sse2_find_plain_run};
 
 // Each byte's class for the AVX2 line stop, as the AND of one table entry
 // for its low nibble and one for its high nibble: bit 7 a stop (line feed,
@@ -308,7 +410,56 @@ __attribute__((target("avx2"))) std::size_t avx2_classify_line(
   return classify_from(text, i, control_at, control_count, found, tabs_bare);
 }
 
-const ScanTwin avx2_twin = {"avx2", avx2_find_line_stop, avx2_classify_line};
+__attribute__((target("avx2"))) std::size_t avx2_find_plain_run(
+    const char* bytes, std::size_t size, std::size_t max_lines,
+    std::size_t max_length, std::size_t& lines) {
+  const __m256i low_table = _mm256_broadcastsi128_si256(
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(LOW_NIBBLE_CLASSES)));
+  const __m256i high_table = _mm256_broadcastsi128_si256(
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(HIGH_NIBBLE_CLASSES)));
+  const __m256i nibble = _mm256_set1_epi8(0x0F);
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i line_feed = _mm256_set1_epi8(LINE_FEED);
+  const __m256i percent = _mm256_set1_epi8('%');
+  const __m256i space = _mm256_set1_epi8(' ');
+  const __m256i hash = _mm256_set1_epi8('#');
+  std::size_t start = 0;
+  lines = 0;
+  if (max_lines == 0) return 0;
+  for (std::size_t i = 0; i + 32 <= size; i += 32) {
+    const __m256i v =
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + i));
+    const __m256i classes = _mm256_and_si256(
+        _mm256_shuffle_epi8(low_table, _mm256_and_si256(v, nibble)),
+        _mm256_shuffle_epi8(high_table,
+                            _mm256_and_si256(_mm256_srli_epi16(v, 4), nibble)));
+    const auto line_feeds = static_cast<std::uint32_t>(
+        _mm256_movemask_epi8(_mm256_cmpeq_epi8(v, line_feed)));
+    // Every classed byte but tabs and line feeds (0x1A stays), and '%'.
+    const auto classed = ~static_cast<std::uint32_t>(
+        _mm256_movemask_epi8(_mm256_cmpeq_epi8(classes, zero)));
+    const auto tabs = static_cast<std::uint32_t>(
+        _mm256_movemask_epi8(_mm256_slli_epi16(classes, 1)));
+    const std::uint32_t refused =
+        (classed & ~tabs & ~line_feeds) |
+        static_cast<std::uint32_t>(
+            _mm256_movemask_epi8(_mm256_cmpeq_epi8(v, percent)));
+    const auto not_first = static_cast<std::uint32_t>(_mm256_movemask_epi8(
+        _mm256_or_si256(_mm256_cmpeq_epi8(v, space),
+                        _mm256_cmpeq_epi8(v, hash))));
+    if (take_run_block(line_feeds, refused, not_first, i, max_lines,
+                       max_length, start, lines))
+      return start;
+  }
+  std::size_t more;
+  start += scalar_find_plain_run(bytes + start, size - start,
+                                 max_lines - lines, max_length, more);
+  lines += more;
+  return start;
+}
+
+const ScanTwin avx2_twin = {"avx2", avx2_find_line_stop, avx2_classify_line,
+                            avx2_find_plain_run};
 
 // Asks the CPU itself: the C runtime's model of the CPU would run a dozen
 // more cpuid instructions at start, each a trap to the host in a virtual

@@ -35,6 +35,14 @@ struct ScanTwin {
                                std::uint16_t* control_at,
                                std::size_t& control_count, std::uint8_t& found,
                                bool tabs_bare);
+  // The length of the longest run of whole lines at bytes[0, size) that a
+  // copy may take as they stand: each ends in a line feed, is 1 to
+  // max_length bytes long before it, begins with neither ' ' nor '#', and
+  // holds only tabs and bytes 0x20..0x7F other than '/', '"', '\'', '\\'
+  // and '%'. At most max_lines lines; lines gets their number.
+  std::size_t (*find_plain_run)(const char* bytes, std::size_t size,
+                                std::size_t max_lines, std::size_t max_length,
+                                std::size_t& lines);
 };
 
 // The widest twin that this CPU runs.

@@ -229,6 +229,22 @@ void skip_peeked_line(TextFile* file) {
   file->stopped_on_count = false;
 }
 
+const char* take_plain_run(TextFile* file, std::size_t size,
+                           std::size_t max_lines, std::size_t max_length,
+                           std::size_t& length, std::size_t& lines) {
+  const char* bytes = file->buffer + file->start;
+  length = file->twin->find_plain_run(bytes, file->end - file->start,
+                                      max_lines, std::min(max_length, size - 2),
+                                      lines);
+  if (length > 0) {
+    file->start += length;
+    file->nul = false;
+    file->stopped_on_count = false;
+    file->peek_take = 0;
+  }
+  return bytes;
+}
+
 bool text_line_has_nul(const TextFile* file) { return file->nul; }
 
 std::uint8_t text_line_classes(const TextFile* file) { return file->classes; }

@@ -29,6 +29,14 @@ bool peek_whole_line(TextFile* file, std::size_t size, const char*& text,
                      std::size_t& length, std::uint8_t& classes);
 // Consumes the line peek_whole_line gave, as read_text_line would have.
 void skip_peeked_line(TextFile* file);
+// Consumes the run of whole lines at hand that the scan's find_plain_run
+// finds (base/scan.h), each of which read_text_line would bring in one call
+// of the given size: at most max_lines lines, each at most max_length bytes
+// and shorter than size - 1. Returns their bytes, line feeds included, valid
+// until the next read; length and lines get the run's size and its lines.
+const char* take_plain_run(TextFile* file, std::size_t size,
+                           std::size_t max_lines, std::size_t max_length,
+                           std::size_t& length, std::size_t& lines);
 // The classes (base/scan.h) of the bytes the last read_text_line stored,
 // its line feed aside: every class present is reported, and the CR of a
 // CR LF is none; a class may show that a byte the stored text lacks had.

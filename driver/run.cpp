@@ -4,6 +4,7 @@
 // program end would and returns status 1.
 #include "driver/run.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -83,12 +84,52 @@ static bool shows_progress(std::uint16_t line) {
   return !quiet && line % 32 == 0;
 }
 
+// How many lines after the one numbered line may follow before one shows
+// progress (one past what the count can hold when none does).
+static std::size_t lines_before_progress(std::uint16_t line) {
+  return quiet ? std::size_t{65536} : std::size_t{(line | 31u) - line};
+}
+
 // Whether a line of length bytes may be a "%conv" line: only one whose first
 // byte after blanks is '%'. The conversion decides whether it is one.
 static bool may_start_block(const char* line, std::size_t length) {
   const char* const end = line + length;
   while (line < end && is_blank(*line)) ++line;
   return line < end && *line == '%';
+}
+
+// ---------------------------------------------------------------------------
+// Shortcut: the run copy. Lines each of which the whole-line copy below
+// would write as it stands, one after another in the input's buffer with
+// nothing written between them, go to the output as one copy of their
+// bytes, exactly what that copy writes line by line; off while shortcuts_on
+// is false, as that copy is.
+// ---------------------------------------------------------------------------
+
+// Whether the run copy may take lines at all while the whole-line copy runs:
+// no line marker to write, no scope open for renaming, no macro a word
+// could name.
+static bool runs_possible() {
+  return line_markers == MARKERS_NONE && local_counter == 0 &&
+         !symbol_table.may_hold_any();
+}
+
+// Copies the run of plain lines at hand, if any: none that shows progress
+// (every 32nd line, unless quiet), and none before which the 16-bit count
+// stands at 0 (it wraps after 65,535 lines), for that line is a file's
+// first to the "@ME.FORMAT" rule.
+static void copy_plain_run() {
+  const std::size_t line = current_line;
+  if (line == 0) return;
+  const std::size_t limit =
+      std::min(65536 - line, lines_before_progress(current_line));
+  std::size_t length, lines;
+  const char* text = take_plain_run(current_input, LINE_READ_SIZE, limit,
+                                    EXPANDED_LINE_SIZE - 1, length, lines);
+  if (lines == 0) return;
+  for (std::size_t i = 0; i < lines; ++i) begin_line();
+  put_output_lines(text, length);
+  check_output();
 }
 
 // ---------------------------------------------------------------------------
@@ -110,11 +151,14 @@ static void copy_plain_lines() {
   if (!shortcuts_on || label_mode != 0 || mark_mode != 0 ||
       comment_depth != 0 || current_input == nullptr || !keeping_lines())
     return;
+  const bool runs = runs_possible();
   const char* text;
   std::size_t length;
   std::uint8_t classes;
-  while (
-      peek_whole_line(current_input, LINE_READ_SIZE, text, length, classes)) {
+  for (;;) {
+    if (runs) copy_plain_run();
+    if (!peek_whole_line(current_input, LINE_READ_SIZE, text, length, classes))
+      break;
     if ((classes & (SCAN_CONTROL | SCAN_SPLIT_OR_HIGH)) != 0 ||
         current_line == 0)
       return;

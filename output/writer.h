@@ -20,6 +20,10 @@ void write_plain_output_line(char* text, std::size_t length,
 // checks): the text is only read.
 void put_output_line(const char* text, std::size_t length,
                      const LinePosition& at);
+// Writes whole lines as they stand (each ending in its line feed), with no
+// marker, while neither -g nor -m nor line markers are on (the caller
+// checks): the same bytes as put_output_line gives each of them.
+void put_output_lines(const char* text, std::size_t length);
 // Forgets the markers written, so the next line gets one.
 void reset_line_markers();
 

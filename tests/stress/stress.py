@@ -394,6 +394,30 @@ def test_tab_lines(work):
                    '\tglobal\tl'])
 
 
+def test_line_count_wrap(work):
+    """The 16-bit line count wraps after 65,535 lines: the line it counts as
+    1 again falls under the first line's "@ME.FORMAT" rule, the one counted
+    0 does not; and with progress shown, every 32nd line shows it. Runs of
+    plain lines copied at once must stop at each."""
+    plain = ''.join('\tmov ax, %d ; line %d\n' % (i % 7, i)
+                    for i in range(1, 65536))
+    text = plain + '@ME.FORMAT zero\n@ME.FORMAT one\nafter\n'
+    write(os.path.join(work, 'wrap.asm'), text)
+    status, console = run(['wrap.asm', 'wrap.out', '-h'], work)
+    check(status == 0, 'status %d' % status)
+    expect_diagnostics(console, [])
+    expect_output(os.path.join(work, 'wrap.out'),
+                  plain.splitlines() + ['@ME.FORMAT zero', 'after'])
+    status, console = run(['wrap.asm', 'wrap.out'], work)
+    check(status == 0, 'status %d with progress' % status)
+    shown = [p for p in console.split(b'\r') if p.strip()]
+    # Every 32nd line up to 65,535, the line counted 0, and the summary,
+    # which counts the end of the file as a line.
+    check(len(shown) == 65535 // 32 + 2 and shown[-2].startswith(b'wrap.asm(0)')
+          and shown[-1] == b'wrap.asm(3)\n',
+          'progress: %d displays, the last %r' % (len(shown), shown[-1]))
+
+
 def test_long_line(work):
     """A line of 1,000,000 characters arrives in pieces of 1,023, each counted
     as a line; nothing is lost. The same for a literal that long, and for a

@@ -160,4 +160,90 @@ TEST(Scan, ClassifyLineAtTheEndOfTheRange) {
     }
 }
 
+// Each row follows a plain line of 0 to 40 'x' bytes (none for 0), so that
+// its bytes fall at every place of a block; the run then holds that line.
+TEST(Scan, FindPlainRun) {
+  struct Row {
+    std::string bytes;
+    std::size_t length;  // of the run in the row's bytes
+    std::size_t lines;
+    std::size_t max_lines = 100;
+    std::size_t max_length = 1022;
+  };
+  const std::vector<Row> rows = {
+      {"", 0, 0},
+      {"abc", 0, 0},  // no line feed: not whole
+      {"abc\n", 4, 1},
+      {"\tmov\tax, 1 ; c\n\tret\n", 20, 2},
+      {"a\n\n b\n", 2, 1},         // an empty line ends the run
+      {"a\n b\n", 2, 1},            // so does one that begins with a blank
+      {"a\n#x\nb\n", 2, 1},         // or with '#'
+      {"a\nb#x\n", 6, 2},           // '#' later on is plain
+      {"a\n\t%conv\n", 2, 1},      // '%' anywhere ends it
+      {"a\nb\r\n", 2, 1},           // a CR LF is not copied as it stands
+      {"a\nb/c\n", 2, 1},
+      {"a\nb\"c\"\n", 2, 1},
+      {"a\nb'c'\n", 2, 1},
+      {"a\nb\\c\n", 2, 1},
+      {"a\nb\xE4\n", 2, 1},
+      {"a\nb\x01\n", 2, 1},
+      {"a\nb\x7F\n", 5, 2},         // DEL is plain
+      {"a\nb\x1A\n", 2, 1},
+      {std::string("a\nb\0\n", 6), 2, 1},
+      {"a\nb\nc\n", 4, 2, 2},      // at most max_lines
+      {"a\nb\nc\n", 0, 0, 0},
+      {"ab\nabc\nab\n", 3, 1, 100, 2},  // a line past max_length ends it
+      {std::string(70, 'y') + "\n" + std::string(70, 'z') + "\n", 142, 2},
+      {std::string(70, 'y') + "\n" + std::string(40, 'z') + "/\n", 71, 1},
+  };
+  for (const ScanTwin* twin : twins())
+    for (const Row& r : rows)
+      for (std::size_t pad = 0; pad <= 40; ++pad) {
+        SCOPED_TRACE(std::string(twin->name) + " pad " + std::to_string(pad) +
+                     " row " + r.bytes);
+        // The first line takes one line of the limit; it must fit in length.
+        if (pad > r.max_length) continue;
+        const std::string first = pad == 0 ? "" : std::string(pad, 'x') + "\n";
+        const std::string bytes = first + r.bytes;
+        const std::size_t first_lines = pad == 0 ? 0 : 1;
+        std::size_t lines = 99;
+        EXPECT_EQ(first.size() + r.length,
+                  twin->find_plain_run(bytes.data(), bytes.size(),
+                                       r.max_lines + first_lines, r.max_length,
+                                       lines));
+        EXPECT_EQ(first_lines + r.lines, lines);
+      }
+}
+
+// Random bytes from the alphabet the rules look at, every twin against the
+// scalar one, whatever the limits.
+TEST(Scan, FindPlainRunTwinsAgree) {
+  const char alphabet[] = {'a',  'b',  '\t', ' ',  '#',   '%',  '/',
+                           '"',  '\'', '\\', '\n', '\n', '\r', '\x1A',
+                           '\0', '\x7F', '\x80', 'z', 'q',  '\n'};
+  std::uint32_t seed = 12345;
+  const auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return seed >> 16;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    std::string bytes(next() % 200, 'a');
+    const unsigned spread = 1 + next() % sizeof alphabet;
+    for (char& c : bytes)
+      c = next() % 4 == 0 ? alphabet[next() % spread] : 'a' + next() % 3;
+    const std::size_t max_lines = next() % 12;
+    const std::size_t max_length = next() % 60;
+    std::size_t want_lines = 0;
+    const std::size_t want = scalar_scan_twin->find_plain_run(
+        bytes.data(), bytes.size(), max_lines, max_length, want_lines);
+    for (const ScanTwin* twin : twins()) {
+      std::size_t lines = 0;
+      ASSERT_EQ(want, twin->find_plain_run(bytes.data(), bytes.size(),
+                                           max_lines, max_length, lines))
+          << twin->name << " round " << round;
+      ASSERT_EQ(want_lines, lines) << twin->name << " round " << round;
+    }
+  }
+}
+
 }  // namespace
