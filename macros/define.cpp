@@ -97,6 +97,56 @@ static char* encode_body(const char* text, char* out, const char* const* names,
   return out;
 }
 
+// Stores the parameter names of the list from rest ('(') to close (')') in
+// out, each terminated, blanks left out, and points names at them; out needs
+// close - rest bytes.
+static void parse_parameter_names(const char* rest, const char* close,
+                                  char* out, const char** names) {
+  names[0] = out;
+  unsigned entries = 1;
+  for (const char* p = rest + 1; p <= close; ++p) {
+    if (is_blank(*p)) continue;
+    if (*p == ',' || *p == ')') {
+      *out++ = 0;
+      if (*p == ',') names[entries++] = out;
+    } else {
+      *out++ = *p;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Shortcut: an identical redefinition. A definition whose name is taken by
+// a macro with the same parameter count and the same encoded body is
+// dropped before anything is built for it, as enter_macro drops it once
+// built; a longer text than the buffers hold takes the rule's road. Off
+// while shortcuts_on is false.
+// ---------------------------------------------------------------------------
+
+static bool redefines_identically(const char* name, std::size_t name_length,
+                                  const char* rest, const char* close,
+                                  std::size_t count) {
+  const Macro* old =
+      static_cast<const Macro*>(symbol_table.find_node(name, name_length));
+  if (old == nullptr || static_cast<std::size_t>(old->parameter_count) != count)
+    return false;
+  char names_text[256];
+  const char* names[MAX_PARAMETERS];
+  if (close != nullptr) {
+    if (static_cast<std::size_t>(close - rest) > sizeof names_text)
+      return false;
+    parse_parameter_names(rest, close, names_text, names);
+    rest = close + 1;
+  }
+  skip_blanks(rest);
+  char body[1024];
+  if (std::strlen(rest) >= sizeof body) return false;
+  *encode_body(rest, body, names, static_cast<unsigned>(count)) = 0;
+  return std::strcmp(body, old->body) == 0;
+}
+
+// ---------------------------------------------------------------------------
+
 // Settles a new macro whose name may be taken: an identical redefinition is
 // dropped silently, a different one replaces the old with a warning.
 static void enter_macro(Macro* macro) {
@@ -142,24 +192,19 @@ void define_macro(const char* text) {
     }
   }
 
+  if (shortcuts_on && !cpp_checks() &&
+      redefines_identically(text, name_length, rest, close, count)) {
+    std::free(name);
+    return;
+  }
+
   Macro* macro = check_alloc(new (std::nothrow)
                                  Macro(name, static_cast<std::int16_t>(count)));
   const char* parameter_names[MAX_PARAMETERS];
   FreeOnExit name_buffer{nullptr};
   if (close != nullptr) {
     name_buffer.text = allocate_text(static_cast<std::size_t>(close - rest));
-    char* out = name_buffer.text;
-    parameter_names[0] = out;
-    unsigned entries = 1;
-    for (const char* p = rest + 1; p <= close; ++p) {
-      if (is_blank(*p)) continue;
-      if (*p == ',' || *p == ')') {
-        *out++ = 0;
-        if (*p == ',') parameter_names[entries++] = out;
-      } else {
-        *out++ = *p;
-      }
-    }
+    parse_parameter_names(rest, close, name_buffer.text, parameter_names);
     rest = close + 1;
   }
 

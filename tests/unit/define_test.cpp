@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/settings.h"
 #include "input/reader.h"
 #include "macros/symbols.h"
 #include "portable.h"
@@ -116,6 +117,7 @@ TEST_F(DefineTest, Redefinition) {
   };
   const char* const warning =
       "*Warning* t.asm(3): Redefinition of 'N' is not identical\n\a";
+  const std::string long_body = "N " + std::string(1100, 'x');
   const Row rows[] = {
       {"N 1", "N 1", "", false, 0, "1"},
       {"N a  b", "N a b", "", false, 0, "a b"},    // blank runs do not count
@@ -126,13 +128,21 @@ TEST_F(DefineTest, Redefinition) {
        "N\x1F\t"
        "1",
        warning, true, 0, "\x1F 1"},
+      // Texts longer than a redefinition is compared in at once.
+      {"N(a) a", "N(" + std::string(300, 'p') + ") " + std::string(300, 'p'),
+       "", false, 1, "\x01"},
+      {long_body.c_str(), long_body, "", false, 0, nullptr},
       {"N 1", "N(x", "**Error** t.asm(3): ) expected\n\a", false, 0, "1"},
       {"N 1", many_parameters("N", 31),
        "**Error** t.asm(3): Too many parameters in macro 'N'\n\a", false, 0,
        "1"},
   };
+  // Identical redefinitions are dropped by a shortcut too: both roads.
+  const bool shortcuts = shortcuts_on;
+  for (const bool on : {true, false})
   for (const Row& r : rows) {
-    SCOPED_TRACE(r.second);
+    SCOPED_TRACE(r.second + (on ? "" : " (no shortcuts)"));
+    shortcuts_on = on;
     symbol_table.clear();
     define("B 0");
     define("Z 0");
@@ -143,10 +153,11 @@ TEST_F(DefineTest, Redefinition) {
     ASSERT_NE(nullptr, m);
     EXPECT_EQ(r.replaced, m != before);
     EXPECT_EQ(r.count, m->parameter_count);
-    EXPECT_EQ(std::string(r.body), m->body);
+    EXPECT_EQ(std::string(r.body ? r.body : r.first + 2), m->body);
     // The replacement took the old node's place between B and Z.
     EXPECT_EQ(m, symbol_table.root->right->left);
   }
+  shortcuts_on = shortcuts;
 }
 
 TEST_F(DefineTest, FromOption) {
