@@ -168,9 +168,6 @@ static void enter_macro(Macro* macro) {
 void define_macro(const char* text) {
   std::size_t name_length = 0;
   while (is_ident(text[name_length])) ++name_length;
-  char* name = allocate_text(name_length + 1);
-  std::memcpy(name, text, name_length);
-  name[name_length] = 0;
 
   const char* rest = text + name_length;
   std::size_t count = 0;
@@ -181,23 +178,23 @@ void define_macro(const char* text) {
       if (*close == ',') ++count;
     if (*close == 0) {
       report(SEV_ERROR, ") expected");
-      std::free(name);
       return;
     }
     // References 0x1F and 0x20 would read back as ESCAPE_MARK and a blank.
     if (count > static_cast<std::size_t>(MAX_PARAMETERS)) {
-      report(SEV_ERROR, "Too many parameters in macro '%s'", name);
-      std::free(name);
+      report(SEV_ERROR, "Too many parameters in macro '%s'",
+             std::string(text, name_length).c_str());
       return;
     }
   }
 
   if (shortcuts_on && !cpp_checks() &&
-      redefines_identically(text, name_length, rest, close, count)) {
-    std::free(name);
+      redefines_identically(text, name_length, rest, close, count))
     return;
-  }
 
+  char* name = allocate_text(name_length + 1);
+  std::memcpy(name, text, name_length);
+  name[name_length] = 0;
   Macro* macro = check_alloc(new (std::nothrow)
                                  Macro(name, static_cast<std::int16_t>(count)));
   const char* parameter_names[MAX_PARAMETERS];
