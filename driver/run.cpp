@@ -145,29 +145,39 @@ static void copy_plain_run() {
 // byte above 0x7F, that is no directive, no "%conv" line, not the first line
 // of a file (it may be "@ME.FORMAT") nor one that shows progress, and whose
 // words and calls need no more than bodies put in at once, and that label
-// renaming leaves as it stands; no comment open, no -g or -m.
-// A line of spaces alone is passed over, as the reader's caller passes it.
+// renaming leaves as it stands or takes as main_loop's road does; no -g or
+// -m.
+// A line of spaces alone is passed over, as the reader's caller passes it,
+// and so is a line inside a block comment that holds no comment mark and
+// does not join the next: the reader removes it whole.
 static void copy_plain_lines() {
   if (!shortcuts_on || label_mode != 0 || mark_mode != 0 ||
-      comment_depth != 0 || current_input == nullptr || !keeping_lines())
+      current_input == nullptr || !keeping_lines())
     return;
   const bool runs = runs_possible();
   const char* text;
   std::size_t length;
   std::uint8_t classes;
   for (;;) {
-    if (runs) copy_plain_run();
+    if (runs && comment_depth == 0) copy_plain_run();
     if (!peek_whole_line(current_input, LINE_READ_SIZE, text, length, classes))
       break;
-    if ((classes & (SCAN_CONTROL | SCAN_SPLIT_OR_HIGH)) != 0 ||
-        current_line == 0)
-      return;
+    const auto line = static_cast<std::uint16_t>(current_line + 1);
+    if (current_line == 0 || shows_progress(line)) return;
+    if (comment_depth != 0) {
+      if (length > 0 && text[length - 1] == '\\') return;
+      if ((classes & SCAN_COMMENT_OR_QUOTE) != 0 &&
+          std::memchr(text, '/', length) != nullptr)
+        return;
+      skip_peeked_line(current_input);
+      begin_line();
+      continue;
+    }
+    if ((classes & (SCAN_CONTROL | SCAN_SPLIT_OR_HIGH)) != 0) return;
     // A "//" comment goes as the reader removes it.
     if ((classes & SCAN_COMMENT_OR_QUOTE) != 0 &&
         !cut_line_comment(text, length, length))
       return;
-    const auto line = static_cast<std::uint16_t>(current_line + 1);
-    if (shows_progress(line)) return;
     const char* const end = text + length;
     const char* p = text;
     while (p < end && *p == ' ') ++p;
@@ -185,21 +195,27 @@ static void copy_plain_lines() {
                           result) ||
         (result.substituted && may_start_block(expanded_line, result.length)))
       return;
-    // A line that renaming changes (or that opens a scope) is left to
-    // main_loop.
+    // A line that renaming changes (or that opens a scope) goes through it,
+    // as main_loop's road takes it.
+    bool renames = false;
     if (result.substituted ? result.plain && plain_line_needs_renaming(
                                                  expanded_line, result.length)
-                           : plain_line_needs_renaming(text, length))
-      return;
+                           : plain_line_needs_renaming(text, length)) {
+      renames = true;
+      if (!result.substituted) {
+        std::memcpy(expanded_line, text, length);
+        expanded_line[length] = 0;
+      }
+    }
     skip_peeked_line(current_input);
     begin_line();
     trace_line_work();
     // Bodies put in may hold bytes above 0x7F or a backslash; an empty
     // line is dropped, as renaming drops it.
-    if (!result.substituted)
-      put_output_line(text, length, current_position());
-    else if (!result.plain)
+    if (renames || (result.substituted && !result.plain))
       rename_local_labels(expanded_line, current_position());
+    else if (!result.substituted)
+      put_output_line(text, length, current_position());
     else if (result.length > 0)
       put_output_line(expanded_line, result.length, current_position());
     check_output();

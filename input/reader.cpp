@@ -234,6 +234,21 @@ std::uint16_t read_source_line() {
     raw_line_length = line_length;
     return 0;
   }
+  // Shortcut: inside a block comment, a line that the read brought whole
+  // and that holds no '/' holds no comment mark either, so the comment takes
+  // all of it: the line is left empty and plain, as removing the comment and
+  // classing what is left would leave it.
+  if (shortcuts_on && result == 0 && comment_was_open &&
+      (read_classes & CLASSES_UNKNOWN) == 0 &&
+      ((read_classes & SCAN_COMMENT_OR_QUOTE) == 0 ||
+       std::memchr(raw_line, '/', line_length) == nullptr)) {
+    raw_line[0] = 0;
+    line_length = 0;
+    control_count = 0;
+    raw_line_plain = true;
+    raw_line_length = 0;
+    return 0;
+  }
   std::uint8_t found = scan_line(tabs_bare);
   if (comment_depth > 0 || (found & SCAN_COMMENT_OR_QUOTE)) {
     remove_comments();
