@@ -86,10 +86,14 @@ std::size_t scalar_find_plain_run(const char* bytes, std::size_t size,
   lines = 0;
   while (lines < max_lines && start < size) {
     const char first = bytes[start];
-    if (first == ' ' || first == '#' || first == LINE_FEED) break;
+    // A line that begins with a CR is empty (CR LF) or holds a control byte.
+    if (first == ' ' || first == '#' || first == LINE_FEED || first == '\r')
+      break;
     std::size_t i = start;
     while (i < size && is_plain_run_byte(static_cast<unsigned char>(bytes[i])))
       ++i;
+    // The CR of a CR LF goes with the line end.
+    if (i + 1 < size && bytes[i] == '\r' && bytes[i + 1] == LINE_FEED) ++i;
     if (i == size || bytes[i] != LINE_FEED || i - start > max_length) break;
     ++lines;
     start = i + 1;
@@ -254,6 +258,18 @@ std::size_t sse2_classify_line(const char* text, std::size_t size,
   return classify_from(text, i, control_at, control_count, found, tabs_bare);
 }
 
+// The CRs of a block (bit i for byte base + i) that stand right before a
+// line feed, the next block's first byte included.
+inline std::uint32_t carriage_returns_ending_lines(std::uint32_t returns,
+                                                   std::uint32_t line_feeds,
+                                                   unsigned width,
+                                                   const char* next,
+                                                   const char* end) {
+  const std::uint32_t next_is_line_feed =
+      next < end && *next == LINE_FEED ? std::uint32_t{1} << (width - 1) : 0;
+  return returns & (line_feeds >> 1 | next_is_line_feed);
+}
+
 std::size_t sse2_find_plain_run(const char* bytes, std::size_t size,
                                 std::size_t max_lines, std::size_t max_length,
                                 std::size_t& lines) {
@@ -267,6 +283,7 @@ std::size_t sse2_find_plain_run(const char* bytes, std::size_t size,
   const __m128i percent = _mm_set1_epi8('%');
   const __m128i space = _mm_set1_epi8(' ');
   const __m128i hash = _mm_set1_epi8('#');
+  const __m128i carriage_return = _mm_set1_epi8('\r');
   std::size_t start = 0;
   lines = 0;
   if (max_lines == 0) return 0;
@@ -288,11 +305,18 @@ std::size_t sse2_find_plain_run(const char* bytes, std::size_t size,
                                   _mm_cmpeq_epi8(v, percent))));
     const __m128i not_first =
         _mm_or_si128(_mm_cmpeq_epi8(v, space), _mm_cmpeq_epi8(v, hash));
+    const auto line_feeds =
+        static_cast<std::uint32_t>(_mm_movemask_epi8(is_line_feed));
+    const auto returns = static_cast<std::uint32_t>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(v, carriage_return)));
+    const std::uint32_t line_end_returns = carriage_returns_ending_lines(
+        returns, line_feeds, 16, bytes + i + 16, bytes + size);
     if (take_run_block(
-            static_cast<std::uint32_t>(_mm_movemask_epi8(is_line_feed)),
-            static_cast<std::uint32_t>(_mm_movemask_epi8(refused)),
-            static_cast<std::uint32_t>(_mm_movemask_epi8(not_first)), i,
-            max_lines, max_length, start, lines))
+            line_feeds,
+            static_cast<std::uint32_t>(_mm_movemask_epi8(refused)) &
+                ~line_end_returns,
+            static_cast<std::uint32_t>(_mm_movemask_epi8(not_first)) | returns,
+            i, max_lines, max_length, start, lines))
       return start;
   }
   std::size_t more;
@@ -423,6 +447,7 @@ __attribute__((target("avx2"))) std::size_t avx2_find_plain_run(
   const __m256i percent = _mm256_set1_epi8('%');
   const __m256i space = _mm256_set1_epi8(' ');
   const __m256i hash = _mm256_set1_epi8('#');
+  const __m256i carriage_return = _mm256_set1_epi8('\r');
   std::size_t start = 0;
   lines = 0;
   if (max_lines == 0) return 0;
@@ -447,8 +472,14 @@ __attribute__((target("avx2"))) std::size_t avx2_find_plain_run(
     const auto not_first = static_cast<std::uint32_t>(_mm256_movemask_epi8(
         _mm256_or_si256(_mm256_cmpeq_epi8(v, space),
                         _mm256_cmpeq_epi8(v, hash))));
-    if (take_run_block(line_feeds, refused, not_first, i, max_lines,
-                       max_length, start, lines))
+    const auto returns = static_cast<std::uint32_t>(
+        _mm256_movemask_epi8(_mm256_cmpeq_epi8(v, carriage_return)));
+    const std::uint32_t line_end_returns = carriage_returns_ending_lines(
+        returns, line_feeds, 32, bytes + i + 32, bytes + size);
+    // A line that begins with a CR is empty (CR LF) or holds a control byte.
+    if (take_run_block(line_feeds, refused & ~line_end_returns,
+                       not_first | returns, i, max_lines, max_length, start,
+                       lines))
       return start;
   }
   std::size_t more;

@@ -36,8 +36,9 @@ struct ScanTwin {
                                std::size_t& control_count, std::uint8_t& found,
                                bool tabs_bare);
   // The length of the longest run of whole lines at bytes[0, size) that a
-  // copy may take as they stand: each ends in a line feed, is 1 to
-  // max_length bytes long before it, begins with neither ' ' nor '#', and
+  // copy may take as they stand (less the CR of a CR LF): each ends in a
+  // line feed, is 1 to max_length bytes long before it (a CR LF's CR
+  // counted), begins with none of ' ', '#' and a CR, and
   // holds only tabs and bytes 0x20..0x7F other than '/', '"', '\'', '\\'
   // and '%'. At most max_lines lines; lines gets their number.
   std::size_t (*find_plain_run)(const char* bytes, std::size_t size,

@@ -32,8 +32,9 @@ void skip_peeked_line(TextFile* file);
 // Consumes the run of whole lines at hand that the scan's find_plain_run
 // finds (base/scan.h), each of which read_text_line would bring in one call
 // of the given size: at most max_lines lines, each at most max_length bytes
-// and shorter than size - 1. Returns their bytes, line feeds included, valid
-// until the next read; length and lines get the run's size and its lines.
+// and shorter than size - 1. Returns their bytes as they lie (line feeds
+// and the CRs of CR LFs included), valid until the next read; length and
+// lines get the run's size and its lines.
 const char* take_plain_run(TextFile* file, std::size_t size,
                            std::size_t max_lines, std::size_t max_length,
                            std::size_t& length, std::size_t& lines);

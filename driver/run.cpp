@@ -128,7 +128,19 @@ static void copy_plain_run() {
                                     EXPANDED_LINE_SIZE - 1, length, lines);
   if (lines == 0) return;
   for (std::size_t i = 0; i < lines; ++i) begin_line();
-  put_output_lines(text, length);
+  if (std::memchr(text, '\r', length) == nullptr) {
+    put_output_lines(text, length);
+  } else {  // each line less the CR of its CR LF
+    const char* const end = text + length;
+    for (const char* piece = text; piece < end;) {
+      const char* feed =
+          static_cast<const char*>(std::memchr(piece, '\n', end - piece));
+      const char* stop = feed > piece && feed[-1] == '\r' ? feed - 1 : feed;
+      put_output_lines(piece, static_cast<std::size_t>(stop - piece));
+      put_output_lines("\n", 1);
+      piece = feed + 1;
+    }
+  }
   check_output();
 }
 

@@ -180,7 +180,12 @@ TEST(Scan, FindPlainRun) {
       {"a\n#x\nb\n", 2, 1},         // or with '#'
       {"a\nb#x\n", 6, 2},           // '#' later on is plain
       {"a\n\t%conv\n", 2, 1},      // '%' anywhere ends it
-      {"a\nb\r\n", 2, 1},           // a CR LF is not copied as it stands
+      {"a\nb\r\nc\n", 7, 3},        // a CR LF's CR goes with the line end
+      {"a\nb\r\r\n", 2, 1},         // but no other CR
+      {"a\r\n\r\nb\r\n", 3, 1},      // an empty CR LF line ends the run
+      {"a\nb\rc\n", 2, 1},
+      {"a\nb\r", 2, 1},             // nor one with no line feed after it
+      {std::string(31, 'r') + "\r\nb\n", 35, 2},  // CR and LF in two blocks
       {"a\nb/c\n", 2, 1},
       {"a\nb\"c\"\n", 2, 1},
       {"a\nb'c'\n", 2, 1},
