@@ -307,16 +307,18 @@ std::size_t sse2_find_plain_run(const char* bytes, std::size_t size,
         _mm_or_si128(_mm_cmpeq_epi8(v, space), _mm_cmpeq_epi8(v, hash));
     const auto line_feeds =
         static_cast<std::uint32_t>(_mm_movemask_epi8(is_line_feed));
+    auto refused_bits = static_cast<std::uint32_t>(_mm_movemask_epi8(refused));
+    auto not_first_bits =
+        static_cast<std::uint32_t>(_mm_movemask_epi8(not_first));
     const auto returns = static_cast<std::uint32_t>(
         _mm_movemask_epi8(_mm_cmpeq_epi8(v, carriage_return)));
-    const std::uint32_t line_end_returns = carriage_returns_ending_lines(
-        returns, line_feeds, 16, bytes + i + 16, bytes + size);
-    if (take_run_block(
-            line_feeds,
-            static_cast<std::uint32_t>(_mm_movemask_epi8(refused)) &
-                ~line_end_returns,
-            static_cast<std::uint32_t>(_mm_movemask_epi8(not_first)) | returns,
-            i, max_lines, max_length, start, lines))
+    if (returns != 0) {  // a line that begins with a CR: empty, or a control
+      refused_bits &= ~carriage_returns_ending_lines(
+          returns, line_feeds, 16, bytes + i + 16, bytes + size);
+      not_first_bits |= returns;
+    }
+    if (take_run_block(line_feeds, refused_bits, not_first_bits, i, max_lines,
+                       max_length, start, lines))
       return start;
   }
   std::size_t more;
@@ -472,14 +474,16 @@ __attribute__((target("avx2"))) std::size_t avx2_find_plain_run(
     const auto not_first = static_cast<std::uint32_t>(_mm256_movemask_epi8(
         _mm256_or_si256(_mm256_cmpeq_epi8(v, space),
                         _mm256_cmpeq_epi8(v, hash))));
+    std::uint32_t refused_bits = refused, not_first_bits = not_first;
     const auto returns = static_cast<std::uint32_t>(
         _mm256_movemask_epi8(_mm256_cmpeq_epi8(v, carriage_return)));
-    const std::uint32_t line_end_returns = carriage_returns_ending_lines(
-        returns, line_feeds, 32, bytes + i + 32, bytes + size);
-    // A line that begins with a CR is empty (CR LF) or holds a control byte.
-    if (take_run_block(line_feeds, refused & ~line_end_returns,
-                       not_first | returns, i, max_lines, max_length, start,
-                       lines))
+    if (returns != 0) {  // a line that begins with a CR: empty, or a control
+      refused_bits &= ~carriage_returns_ending_lines(
+          returns, line_feeds, 32, bytes + i + 32, bytes + size);
+      not_first_bits |= returns;
+    }
+    if (take_run_block(line_feeds, refused_bits, not_first_bits, i, max_lines,
+                       max_length, start, lines))
       return start;
   }
   std::size_t more;
