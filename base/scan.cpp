@@ -79,16 +79,23 @@ bool is_plain_run_byte(unsigned char byte) {
          (stop_class(byte) & ~SCAN_BARE_TAB) == 0;
 }
 
+// Whether the line at offset start may begin a line of a plain run: after
+// its spaces comes neither '#' (a directive), nor its end (a blank line, or
+// an empty CR LF one), nor another CR (a control byte). False past size.
+inline bool is_run_line_start(const char* bytes, std::size_t size,
+                              std::size_t start) {
+  while (start < size && bytes[start] == ' ') ++start;
+  if (start == size) return false;
+  const char first = bytes[start];
+  return first != '#' && first != LINE_FEED && first != '\r';
+}
+
 std::size_t scalar_find_plain_run(const char* bytes, std::size_t size,
                                   std::size_t max_lines,
                                   std::size_t max_length, std::size_t& lines) {
   std::size_t start = 0;  // of the line being looked at
   lines = 0;
-  while (lines < max_lines && start < size) {
-    const char first = bytes[start];
-    // A line that begins with a CR is empty (CR LF) or holds a control byte.
-    if (first == ' ' || first == '#' || first == LINE_FEED || first == '\r')
-      break;
+  while (lines < max_lines && is_run_line_start(bytes, size, start)) {
     std::size_t i = start;
     while (i < size && is_plain_run_byte(static_cast<unsigned char>(bytes[i])))
       ++i;
@@ -160,29 +167,26 @@ inline __attribute__((always_inline)) unsigned take_stops(
   return at;
 }
 
-// One block of a plain run, from the masks of its line feeds, of the bytes
-// no line of a run may hold and of the bytes no line may begin with (bit i
-// for byte base + i). start is the offset of the line being looked at,
-// which may begin in an earlier block. Returns true when the run ends in
-// this block, at start (the end of its last whole line).
+// One block of a plain run at offset base of bytes[0, size), from the masks
+// of its line feeds and of the bytes no line of a run may hold (bit i for
+// byte base + i). start is the offset of the line being looked at, which
+// may begin in an earlier block and has been found fit to begin one.
+// Returns true when the run ends in this block, at start (the end of its
+// last whole line).
 inline __attribute__((always_inline)) bool take_run_block(
-    std::uint32_t line_feeds, std::uint32_t refused, std::uint32_t not_first,
-    std::size_t base, std::size_t max_lines, std::size_t max_length,
-    std::size_t& start, std::size_t& lines) {
-  // The bytes that begin a line: the one after each line feed, and the
-  // block's first byte when a line begins there.
-  const std::uint32_t firsts =
-      line_feeds << 1 | (start == base ? std::uint32_t{1} : 0);
-  const std::uint32_t stops = refused | (firsts & (not_first | line_feeds));
+    std::uint32_t line_feeds, std::uint32_t refused, const char* bytes,
+    std::size_t size, std::size_t base, std::size_t max_lines,
+    std::size_t max_length, std::size_t& start, std::size_t& lines) {
   const unsigned limit =
-      stops == 0 ? 32 : static_cast<unsigned>(__builtin_ctz(stops));
+      refused == 0 ? 32 : static_cast<unsigned>(__builtin_ctz(refused));
   std::uint32_t ends =
       limit == 32 ? line_feeds : line_feeds & ((std::uint32_t{1} << limit) - 1);
   for (; ends != 0; ends &= ends - 1) {
     const std::size_t at = base + static_cast<unsigned>(__builtin_ctz(ends));
     if (at - start > max_length) return true;
     start = at + 1;
-    if (++lines == max_lines) return true;
+    if (++lines == max_lines || !is_run_line_start(bytes, size, start))
+      return true;
   }
   return limit < 32;
 }
@@ -281,12 +285,10 @@ std::size_t sse2_find_plain_run(const char* bytes, std::size_t size,
   const __m128i apostrophe = _mm_set1_epi8('\'');
   const __m128i backslash = _mm_set1_epi8('\\');
   const __m128i percent = _mm_set1_epi8('%');
-  const __m128i space = _mm_set1_epi8(' ');
-  const __m128i hash = _mm_set1_epi8('#');
   const __m128i carriage_return = _mm_set1_epi8('\r');
   std::size_t start = 0;
   lines = 0;
-  if (max_lines == 0) return 0;
+  if (max_lines == 0 || !is_run_line_start(bytes, size, 0)) return 0;
   for (std::size_t i = 0; i + 16 <= size; i += 16) {
     const __m128i v =
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
@@ -303,21 +305,15 @@ std::size_t sse2_find_plain_run(const char* bytes, std::size_t size,
                      _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote),
                                                _mm_cmpeq_epi8(v, apostrophe)),
                                   _mm_cmpeq_epi8(v, percent))));
-    const __m128i not_first =
-        _mm_or_si128(_mm_cmpeq_epi8(v, space), _mm_cmpeq_epi8(v, hash));
     const auto line_feeds =
         static_cast<std::uint32_t>(_mm_movemask_epi8(is_line_feed));
     auto refused_bits = static_cast<std::uint32_t>(_mm_movemask_epi8(refused));
-    auto not_first_bits =
-        static_cast<std::uint32_t>(_mm_movemask_epi8(not_first));
     const auto returns = static_cast<std::uint32_t>(
         _mm_movemask_epi8(_mm_cmpeq_epi8(v, carriage_return)));
-    if (returns != 0) {  // a line that begins with a CR: empty, or a control
+    if (returns != 0)
       refused_bits &= ~carriage_returns_ending_lines(
           returns, line_feeds, 16, bytes + i + 16, bytes + size);
-      not_first_bits |= returns;
-    }
-    if (take_run_block(line_feeds, refused_bits, not_first_bits, i, max_lines,
+    if (take_run_block(line_feeds, refused_bits, bytes, size, i, max_lines,
                        max_length, start, lines))
       return start;
   }
@@ -447,12 +443,10 @@ __attribute__((target("avx2"))) std::size_t avx2_find_plain_run(
   const __m256i zero = _mm256_setzero_si256();
   const __m256i line_feed = _mm256_set1_epi8(LINE_FEED);
   const __m256i percent = _mm256_set1_epi8('%');
-  const __m256i space = _mm256_set1_epi8(' ');
-  const __m256i hash = _mm256_set1_epi8('#');
   const __m256i carriage_return = _mm256_set1_epi8('\r');
   std::size_t start = 0;
   lines = 0;
-  if (max_lines == 0) return 0;
+  if (max_lines == 0 || !is_run_line_start(bytes, size, 0)) return 0;
   for (std::size_t i = 0; i + 32 <= size; i += 32) {
     const __m256i v =
         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + i));
@@ -467,22 +461,16 @@ __attribute__((target("avx2"))) std::size_t avx2_find_plain_run(
         _mm256_movemask_epi8(_mm256_cmpeq_epi8(classes, zero)));
     const auto tabs = static_cast<std::uint32_t>(
         _mm256_movemask_epi8(_mm256_slli_epi16(classes, 1)));
-    const std::uint32_t refused =
+    std::uint32_t refused =
         (classed & ~tabs & ~line_feeds) |
         static_cast<std::uint32_t>(
             _mm256_movemask_epi8(_mm256_cmpeq_epi8(v, percent)));
-    const auto not_first = static_cast<std::uint32_t>(_mm256_movemask_epi8(
-        _mm256_or_si256(_mm256_cmpeq_epi8(v, space),
-                        _mm256_cmpeq_epi8(v, hash))));
-    std::uint32_t refused_bits = refused, not_first_bits = not_first;
     const auto returns = static_cast<std::uint32_t>(
         _mm256_movemask_epi8(_mm256_cmpeq_epi8(v, carriage_return)));
-    if (returns != 0) {  // a line that begins with a CR: empty, or a control
-      refused_bits &= ~carriage_returns_ending_lines(
-          returns, line_feeds, 32, bytes + i + 32, bytes + size);
-      not_first_bits |= returns;
-    }
-    if (take_run_block(line_feeds, refused_bits, not_first_bits, i, max_lines,
+    if (returns != 0)
+      refused &= ~carriage_returns_ending_lines(returns, line_feeds, 32,
+                                                bytes + i + 32, bytes + size);
+    if (take_run_block(line_feeds, refused, bytes, size, i, max_lines,
                        max_length, start, lines))
       return start;
   }

@@ -38,7 +38,7 @@ struct ScanTwin {
   // The length of the longest run of whole lines at bytes[0, size) that a
   // copy may take as they stand (less the CR of a CR LF): each ends in a
   // line feed, is 1 to max_length bytes long before it (a CR LF's CR
-  // counted), begins with none of ' ', '#' and a CR, and
+  // counted), has after its spaces none of '#', a CR and its end, and
   // holds only tabs and bytes 0x20..0x7F other than '/', '"', '\'', '\\'
   // and '%'. At most max_lines lines; lines gets their number.
   std::size_t (*find_plain_run)(const char* bytes, std::size_t size,

@@ -176,8 +176,12 @@ TEST(Scan, FindPlainRun) {
       {"abc\n", 4, 1},
       {"\tmov\tax, 1 ; c\n\tret\n", 20, 2},
       {"a\n\n b\n", 2, 1},         // an empty line ends the run
-      {"a\n b\n", 2, 1},            // so does one that begins with a blank
-      {"a\n#x\nb\n", 2, 1},         // or with '#'
+      {"a\n  \nb\n", 2, 1},         // so does a line of spaces
+      {"a\n  b\n  \tc\n", 11, 3},    // spaces before text are plain
+      {"a\n#x\nb\n", 2, 1},         // a directive ends it
+      {"a\n  #x\nb\n", 2, 1},       // after spaces too
+      {"a\n\t#x\nb\n", 8, 3},       // but not after a tab
+      {"a\n  \r\nb\n", 2, 1},       // nor a line of spaces and a CR LF
       {"a\nb#x\n", 6, 2},           // '#' later on is plain
       {"a\n\t%conv\n", 2, 1},      // '%' anywhere ends it
       {"a\nb\r\nc\n", 7, 3},        // a CR LF's CR goes with the line end

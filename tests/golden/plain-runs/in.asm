@@ -180,5 +180,33 @@ L69:	db	69
 @@x:	jmp @@x
 	plain after pragma
 	more
+  spaced 1
+   spaced 2
+    spaced 3
+     spaced 4
+ spaced 5
+  spaced 6
+   spaced 7
+    spaced 8
+     spaced 9
+ spaced 10
+  spaced 11
+   spaced 12
+    spaced 13
+     spaced 14
+ spaced 15
+  spaced 16
+   spaced 17
+    spaced 18
+     spaced 19
+ spaced 20
+  spaced 21
+   spaced 22
+    spaced 23
+     spaced 24
+    
+    #if 1
+  x
+    #endif
 end
 ignored
