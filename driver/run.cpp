@@ -43,7 +43,13 @@ static bool standard_output_closed = false;
 // Ends the run with the fatal "Can't write file %s" when the output stream
 // has failed.
 static void check_output() {
-  if (std::ferror(output_file))
+#ifdef __GLIBC__
+  // The stream's error flag, read in place: a library call a line otherwise.
+  const bool failed = ferror_unlocked(output_file) != 0;
+#else
+  const bool failed = std::ferror(output_file) != 0;
+#endif
+  if (failed)
     report(SEV_FATAL, "Can't write file %s", output_name);
 }
 
