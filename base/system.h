@@ -53,6 +53,9 @@ bool can_read(const char* path);
 enum WriteOpen {
   WRITE_NEW,       // create it; fails with EEXIST when it exists
   WRITE_EXISTING,  // open it as it is, nothing emptied
+  // The same when the name's last part is no symbolic link; else fails
+  // (ELOOP where the platform can't tell, without asking the system).
+  WRITE_EXISTING_OWN,
   WRITE_ANY,       // open or create it, nothing emptied
   WRITE_EMPTIED,   // open or create it and empty it
 };

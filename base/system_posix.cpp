@@ -141,6 +141,8 @@ int open_for_writing(const char* path, WriteOpen how) {
       return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     case WRITE_EXISTING:
       return ::open(path, O_WRONLY | O_CLOEXEC);
+    case WRITE_EXISTING_OWN:
+      return ::open(path, O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
     case WRITE_ANY:
       return ::open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     case WRITE_EMPTIED:

@@ -169,6 +169,9 @@ int open_for_writing(const char* path, WriteOpen how) {
     case WRITE_EXISTING:
       disposition = OPEN_EXISTING;
       break;
+    case WRITE_EXISTING_OWN:
+      errno = ELOOP;  // the caller asks after the link itself
+      return -1;
     case WRITE_ANY:
       disposition = OPEN_ALWAYS;
       break;
