@@ -33,6 +33,18 @@ inline bool ends_folder(char c) {
 #endif
 }
 
+// Marks a large zero-filled buffer to lie after every other zero-filled
+// global where the toolchain can place it so (GCC on x86-64 ELF: the large
+// data section, zero pages until written): the small globals that a run
+// writes at its start then share a page or two, rather than each sitting
+// between two buffers and costing a page fault of its own.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && \
+    defined(__ELF__)
+#define LARGE_BUFFER __attribute__((section(".lbss")))
+#else
+#define LARGE_BUFFER
+#endif
+
 // Opens path to read its bytes as they are; -1 on a failure.
 int open_for_reading(const char* path);
 // Reads up to size bytes, again after an interruption; -1 on a failure.

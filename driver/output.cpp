@@ -20,8 +20,8 @@
 constexpr std::size_t OUTPUT_BUFFER_SIZE = 1 << 16;
 // One for an output file and one for standard output: in the unit tests a
 // later run writes a file while standard output still holds its buffer.
-static char file_buffer[OUTPUT_BUFFER_SIZE];
-static char stdout_buffer[OUTPUT_BUFFER_SIZE];
+LARGE_BUFFER static char file_buffer[OUTPUT_BUFFER_SIZE];
+LARGE_BUFFER static char stdout_buffer[OUTPUT_BUFFER_SIZE];
 
 // The output file named on the command line, and whether this run created
 // it or took it over (a regular file): only then may --strict remove it.
