@@ -134,6 +134,13 @@ void handle_stops(void (*handler)(int stop));
 // Ends the process as stop would have ended it unhandled.
 [[noreturn]] void end_by_stop(int stop);
 
+// Ends the process with status once the C library's output streams are
+// flushed. On POSIX without the exit handlers and the globals' destructors,
+// which would only give back memory that the system takes back anyway (and
+// fault in the code that does it); a sanitizer build ends normally, so that
+// its leak check runs.
+[[noreturn]] void end_process(int status);
+
 // Two words that no one outside can foresee (the kernel's random bytes,
 // else the clock, an address and the process).
 void random_words(std::uint64_t& first, std::uint64_t& second);

@@ -470,6 +470,23 @@ void end_by_stop(int stop) {
   _exit(128 + stop);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define RIX_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RIX_SANITIZED 1
+#endif
+#endif
+
+void end_process(int status) {
+#ifdef RIX_SANITIZED
+  std::exit(status);
+#else
+  std::fflush(nullptr);
+  _exit(status);
+#endif
+}
+
 // The 16 random bytes the Linux kernel hands every new program, where it
 // gives them: no system call. Else the clock, an address and the process.
 void random_words(std::uint64_t& first, std::uint64_t& second) {

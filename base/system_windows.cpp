@@ -470,6 +470,8 @@ void handle_stops(void (*handler)(int stop)) {
 
 void end_by_stop(int) { ExitProcess(STOPPED_STATUS); }
 
+void end_process(int status) { std::exit(status); }
+
 void random_words(std::uint64_t& first, std::uint64_t& second) {
   first = random_bits();
   second = random_bits();

@@ -8,5 +8,5 @@ int main(int argc, char** argv) {
   if (open_closed_standard_descriptors()) note_standard_output_closed();
   handle_stop_signals();
   // Standard output gets its buffer from run(), before any text.
-  return run(argc, argv);
+  end_process(run(argc, argv));
 }
