@@ -68,8 +68,8 @@ enum WriteOpen {
   // The same when the name's last part is no symbolic link; else fails
   // (ELOOP where the platform can't tell, without asking the system).
   WRITE_EXISTING_OWN,
-  WRITE_ANY,       // open or create it, nothing emptied
-  WRITE_EMPTIED,   // open or create it and empty it
+  WRITE_ANY,      // open or create it, nothing emptied
+  WRITE_EMPTIED,  // open or create it and empty it
 };
 // Opens path for writing; -1 on a failure.
 int open_for_writing(const char* path, WriteOpen how);

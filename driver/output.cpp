@@ -144,8 +144,7 @@ void open_output(const char* path, const char* input_name) {
   output_path = path;
   output_is_regular = opened.regular;
   output_made = created;
-  const bool plain =
-      own_link ? opened.regular : is_plain_file(opened, path);
+  const bool plain = own_link ? opened.regular : is_plain_file(opened, path);
   if (created && plain) unfinished_output = path;
   unfinished_candidate = plain ? path : nullptr;
 }
