@@ -33,6 +33,18 @@ inline bool ends_folder(char c) {
 #endif
 }
 
+// Marks a large zero-filled buffer to lie after every other zero-filled
+// global where the toolchain can place it so (GCC on x86-64 ELF: the large
+// data section, zero pages until written): the small globals that a run
+// writes at its start then share a page or two, rather than each sitting
+// between two buffers and costing a page fault of its own.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && \
+    defined(__ELF__)
+#define LARGE_BUFFER __attribute__((section(".lbss")))
+#else
+#define LARGE_BUFFER
+#endif
+
 // Opens path to read its bytes as they are; -1 on a failure.
 int open_for_reading(const char* path);
 // Reads up to size bytes, again after an interruption; -1 on a failure.
@@ -53,8 +65,11 @@ bool can_read(const char* path);
 enum WriteOpen {
   WRITE_NEW,       // create it; fails with EEXIST when it exists
   WRITE_EXISTING,  // open it as it is, nothing emptied
-  WRITE_ANY,       // open or create it, nothing emptied
-  WRITE_EMPTIED,   // open or create it and empty it
+  // The same when the name's last part is no symbolic link; else fails
+  // (ELOOP where the platform can't tell, without asking the system).
+  WRITE_EXISTING_OWN,
+  WRITE_ANY,      // open or create it, nothing emptied
+  WRITE_EMPTIED,  // open or create it and empty it
 };
 // Opens path for writing; -1 on a failure.
 int open_for_writing(const char* path, WriteOpen how);
@@ -118,6 +133,13 @@ void stop_command(int stop);
 void handle_stops(void (*handler)(int stop));
 // Ends the process as stop would have ended it unhandled.
 [[noreturn]] void end_by_stop(int stop);
+
+// Ends the process with status once the C library's output streams are
+// flushed. On POSIX without the exit handlers and the globals' destructors,
+// which would only give back memory that the system takes back anyway (and
+// fault in the code that does it); a sanitizer build ends normally, so that
+// its leak check runs.
+[[noreturn]] void end_process(int status);
 
 // Two words that no one outside can foresee (the kernel's random bytes,
 // else the clock, an address and the process).

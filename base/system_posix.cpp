@@ -3,6 +3,7 @@
 // a read) stands inside __linux__, each with a POSIX way beside it.
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -140,6 +141,8 @@ int open_for_writing(const char* path, WriteOpen how) {
       return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     case WRITE_EXISTING:
       return ::open(path, O_WRONLY | O_CLOEXEC);
+    case WRITE_EXISTING_OWN:
+      return ::open(path, O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
     case WRITE_ANY:
       return ::open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     case WRITE_EMPTIED:
@@ -223,10 +226,19 @@ bool is_terminal(int fd) { return ::isatty(fd) != 0; }
 
 // A closed standard descriptor would be taken by the next open, the output
 // file's, and diagnostics would land in the output text: each closed one is
-// opened on /dev/null. Each open takes the lowest free descriptor.
+// opened on /dev/null. Each open takes the lowest free descriptor. One poll
+// asks after all three at the start of every run; only a descriptor it
+// finds invalid (which an O_PATH one is to poll, not to fcntl) is asked
+// again alone.
 bool open_closed_standard_descriptors() {
+  struct pollfd standard[3] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
+  int ready;
+  do {
+    ready = ::poll(standard, 3, 0);
+  } while (ready < 0 && errno == EINTR);
   bool output_closed = false;
   for (int fd = 0; fd <= 2; ++fd) {
+    if (ready >= 0 && (standard[fd].revents & POLLNVAL) == 0) continue;
     if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
     if (fd == STDOUT_FILENO) output_closed = true;
     const int opened = ::open("/dev/null", O_RDWR);
@@ -456,6 +468,23 @@ void end_by_stop(int stop) {
   sigprocmask(SIG_UNBLOCK, &own, nullptr);
   raise(stop);
   _exit(128 + stop);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define RIX_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RIX_SANITIZED 1
+#endif
+#endif
+
+void end_process(int status) {
+#ifdef RIX_SANITIZED
+  std::exit(status);
+#else
+  std::fflush(nullptr);
+  _exit(status);
+#endif
 }
 
 // The 16 random bytes the Linux kernel hands every new program, where it

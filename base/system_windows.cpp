@@ -169,6 +169,9 @@ int open_for_writing(const char* path, WriteOpen how) {
     case WRITE_EXISTING:
       disposition = OPEN_EXISTING;
       break;
+    case WRITE_EXISTING_OWN:
+      errno = ELOOP;  // the caller asks after the link itself
+      return -1;
     case WRITE_ANY:
       disposition = OPEN_ALWAYS;
       break;
@@ -466,6 +469,8 @@ void handle_stops(void (*handler)(int stop)) {
 }
 
 void end_by_stop(int) { ExitProcess(STOPPED_STATUS); }
+
+void end_process(int status) { std::exit(status); }
 
 void random_words(std::uint64_t& first, std::uint64_t& second) {
   first = random_bits();

@@ -20,8 +20,8 @@
 constexpr std::size_t OUTPUT_BUFFER_SIZE = 1 << 16;
 // One for an output file and one for standard output: in the unit tests a
 // later run writes a file while standard output still holds its buffer.
-static char file_buffer[OUTPUT_BUFFER_SIZE];
-static char stdout_buffer[OUTPUT_BUFFER_SIZE];
+LARGE_BUFFER static char file_buffer[OUTPUT_BUFFER_SIZE];
+LARGE_BUFFER static char stdout_buffer[OUTPUT_BUFFER_SIZE];
 
 // The output file named on the command line, and whether this run created
 // it or took it over (a regular file): only then may --strict remove it.
@@ -76,7 +76,8 @@ static int sink_close() {
   return close_descriptor(fd);
 }
 
-// The stream over an existing regular file of old_size bytes.
+// The output's stream over fd, whose old_size bytes of old text (none: 0)
+// are cut once the run has claimed the file.
 static std::FILE* open_overwrite_stream(int fd, std::int64_t old_size) {
   sink = OverwriteSink();
   sink.fd = fd;
@@ -105,10 +106,18 @@ static bool is_plain_file(const FileIdentity& opened, const char* name) {
 
 void open_output(const char* path, const char* input_name) {
   bool created = true;
+  // Whether the name is known to be the opened file's own link: a file just
+  // created, or one opened without following a symbolic link. Else the link
+  // is asked after below.
+  bool own_link = true;
   int fd = open_for_writing(path, WRITE_NEW);
   if (fd < 0 && errno == EEXIST) {
     created = false;
-    fd = open_for_writing(path, WRITE_EXISTING);
+    fd = open_for_writing(path, WRITE_EXISTING_OWN);
+    if (fd < 0) {
+      own_link = false;
+      fd = open_for_writing(path, WRITE_EXISTING);
+    }
     if (fd < 0 && errno == ENOENT) {  // a dangling symbolic link
       created = true;
       fd = open_for_writing(path, WRITE_ANY);
@@ -122,9 +131,10 @@ void open_output(const char* path, const char* input_name) {
       path_identity(input_name, input) && same_file(opened, input))
     refuse_output(fd, created, path);
   const std::int64_t old_size = opened.regular && !created ? opened.size : 0;
-  // "w" on a descriptor empties nothing.
-  std::FILE* file =
-      old_size > 0 ? open_overwrite_stream(fd, old_size) : text_stream(fd);
+  // Every output goes through the sink where the platform has rix's own
+  // streams (a stream on the descriptor would ask for its flags again); an
+  // empty or new file has nothing to cut.
+  std::FILE* file = open_overwrite_stream(fd, old_size);
   if (file == nullptr) refuse_output(fd, created, path);
   prepare_output_stream(file, file_buffer, _IOFBF);
   output_file = file;
@@ -134,7 +144,7 @@ void open_output(const char* path, const char* input_name) {
   output_path = path;
   output_is_regular = opened.regular;
   output_made = created;
-  const bool plain = is_plain_file(opened, path);
+  const bool plain = own_link ? opened.regular : is_plain_file(opened, path);
   if (created && plain) unfinished_output = path;
   unfinished_candidate = plain ? path : nullptr;
 }
@@ -148,7 +158,7 @@ void use_standard_output(bool closed_at_start) {
 
 void claim_output() {
   if (output_path == nullptr) return;
-  sink.to_cut = sink.fd >= 0;
+  sink.to_cut = sink.fd >= 0 && sink.old_size > 0;
   // Nothing has reached the file yet: the stream's bytes wait in its buffer.
   if (sink.direct && sink.to_cut) {
     cut_file(sink.fd, 0);

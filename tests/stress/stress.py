@@ -915,11 +915,13 @@ def test_stop_signal(work):
     os.mkfifo(fifo)
     write(os.path.join(work, 'block.asm'),
           'a\n%conv sleep 60; cat <in> > <out>\nx\n%endc\nb\n')
-    # Only a plain file is removed, never the target of a link.
+    # Only a plain file is removed, never the target of a link: the link
+    # dangles at first, and the second time its target is the first's output.
     os.symlink('target.out', os.path.join(work, 'link.out'))
     for name, feed, out in [
             ('block.asm', None, 'stop.out'),
             ('fifo.asm', b'a\n%conv cat\nx\n%endc\nb\n', 'stop.out'),
+            ('block.asm', None, 'link.out'),
             ('block.asm', None, 'link.out')]:
         out = os.path.join(work, out)
         child = subprocess.Popen([RIX, name, out, '-h'], cwd=work,
