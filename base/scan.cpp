@@ -5,6 +5,7 @@
 #include "base/scan.h"
 
 #include "base/chars.h"
+#include "base/system.h"
 
 #if defined(__x86_64__)
 #include <cpuid.h>
@@ -484,10 +485,11 @@ __attribute__((target("avx2"))) std::size_t avx2_find_plain_run(
 const ScanTwin avx2_twin = {"avx2", avx2_find_line_stop, avx2_classify_line,
                             avx2_find_plain_run};
 
-// Asks the CPU itself: the C runtime's model of the CPU would run a dozen
-// more cpuid instructions at start, each a trap to the host in a virtual
-// machine. AVX2 needs the instructions (leaf 7) and the operating system's
-// saving of the YMM state (OSXSAVE, then XCR0's SSE and AVX bits).
+// Asks the CPU itself, where the C runtime cannot tell: the compiler
+// runtime's model of the CPU would run a dozen more cpuid instructions at
+// start, each a trap to the host in a virtual machine. AVX2 needs the
+// instructions (leaf 7) and the operating system's saving of the YMM state
+// (OSXSAVE, then XCR0's SSE and AVX bits).
 bool cpu_has_avx2() {
   unsigned eax, ebx, ecx, edx;
   if (!__get_cpuid(1, &eax, &ebx, &ecx, &edx)) return false;
@@ -509,7 +511,9 @@ const ScanTwin* choose_twin() {
   twins[twin_count++] = &scalar_twin;
 #if defined(__x86_64__)
   twins[twin_count++] = &sse2_twin;
-  if (cpu_has_avx2()) twins[twin_count++] = &avx2_twin;
+  bool avx2;
+  if (!runtime_knows_avx2(avx2)) avx2 = cpu_has_avx2();
+  if (avx2) twins[twin_count++] = &avx2_twin;
 #endif
   return twins[twin_count - 1];
 }

@@ -141,6 +141,11 @@ void handle_stops(void (*handler)(int stop));
 // its leak check runs.
 [[noreturn]] void end_process(int status);
 
+// Whether the CPU and the operating system run AVX2 instructions, when the
+// C runtime already knows (it asked the CPU as the process started): false
+// when it cannot tell, and the caller asks the CPU itself.
+bool runtime_knows_avx2(bool& avx2);
+
 // Two words that no one outside can foresee (the kernel's random bytes,
 // else the clock, an address and the process).
 void random_words(std::uint64_t& first, std::uint64_t& second);

@@ -15,6 +15,10 @@
 #endif
 #ifdef __GLIBC__
 #include <stdio_ext.h>
+#if defined(__x86_64__) && __has_include(<sys/platform/x86.h>)
+#include <sys/platform/x86.h>
+#define RIX_RUNTIME_CPU_FEATURES 1
+#endif
 #endif
 
 #include <cerrno>
@@ -489,6 +493,18 @@ void end_process(int status) {
 
 // The 16 random bytes the Linux kernel hands every new program, where it
 // gives them: no system call. Else the clock, an address and the process.
+bool runtime_knows_avx2(bool& avx2) {
+#ifdef RIX_RUNTIME_CPU_FEATURES
+  // The loader's own record: each cpuid of a fresh test traps to the host in
+  // a virtual machine, some 5 us apiece.
+  avx2 = CPU_FEATURE_ACTIVE(AVX2);
+  return true;
+#else
+  avx2 = false;
+  return false;
+#endif
+}
+
 void random_words(std::uint64_t& first, std::uint64_t& second) {
 #if defined(__linux__)
   if (const auto at = getauxval(AT_RANDOM)) {

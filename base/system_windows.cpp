@@ -472,6 +472,11 @@ void end_by_stop(int) { ExitProcess(STOPPED_STATUS); }
 
 void end_process(int status) { std::exit(status); }
 
+bool runtime_knows_avx2(bool& avx2) {
+  avx2 = false;
+  return false;
+}
+
 void random_words(std::uint64_t& first, std::uint64_t& second) {
   first = random_bits();
   second = random_bits();
