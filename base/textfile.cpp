@@ -37,6 +37,9 @@ struct TextFile {
   std::int64_t known_size = -1;
   std::int64_t bytes_read = 0;  // all the reads brought
   bool short_read = false;      // the last read brought less than it asked for
+  // A read brought nothing: the end, which stays the end, as it does for
+  // the C library's streams.
+  bool read_nothing = false;
   char buffer[TEXT_BUFFER_SIZE];
 };
 
@@ -59,6 +62,7 @@ static TextFile* take_spare_file() {
   file->known_size = -1;
   file->bytes_read = 0;
   file->short_read = false;
+  file->read_nothing = false;
   file->peek_take = 0;
   return file;
 }
@@ -67,6 +71,7 @@ static TextFile* take_spare_file() {
 static void count_read(TextFile* file, long got, std::size_t want) {
   file->bytes_read += got;
   file->short_read = static_cast<std::size_t>(got) < want;
+  file->read_nothing = got == 0;
 }
 
 // Reads into the buffer at offset keep.
@@ -130,7 +135,8 @@ static bool fill_buffer(TextFile* file) {
   file->end = keep;
   // The read that would meet the end is answered without the system call:
   // the file ends here just as if it had returned 0.
-  long got = read_whole_file(file) ? 0 : read_some(file, keep);
+  long got =
+      read_whole_file(file) || file->read_nothing ? 0 : read_some(file, keep);
   if (got > 0) {
     file->end += static_cast<std::size_t>(got);
     return true;
