@@ -395,6 +395,9 @@ int run(int argc, char** argv) {
   } catch (const FatalExit&) {
     status = 1;
   }
+  // A fatal report (a block's command that failed, say) leaves no private
+  // directory behind; after a normal end this finds nothing to do.
+  remove_temp_directory();
   // The program's end: streams flushed and closed, macros cleared. After a
   // fatal report the output stays as far as it got.
   finish_output();

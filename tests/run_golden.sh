@@ -20,7 +20,7 @@
 # expected.win.file.NAME, compared as they stand.
 # An executable `setup` in the case folder runs in the work directory before
 # rix (to make links, say); it is removed before rix runs.
-# With status 0 the private temporary directory must be left empty.
+# The private temporary directory must be left empty, whatever the status.
 # --update rewrites the case's expected files from what the built rix did
 # (standard output always, the others where the case has them or they are
 # new: a status other than 0, standard error, the output file), for review
@@ -167,7 +167,7 @@ for f in "$case_dir"/expected.gone.*; do
     echo "--- file $name exists, expected it gone"; fail=1
   fi
 done
-if [ $update = 0 ] && [ "$status" = 0 ] && [ -n "$(ls -A "$work/tmp")" ]; then
+if [ $update = 0 ] && [ -n "$(ls -A "$work/tmp")" ]; then
   echo "--- temporary files left behind:"; ls -AR "$work/tmp"; fail=1
 fi
 if [ -n "${GOLDEN_KEEP_RUN:-}" ]; then
