@@ -188,9 +188,10 @@ void SymbolTree::remove_holder(SymbolNode* node) {
 
 // find_holder's probe written out for a name of 4 to 16 bytes, as most
 // words are, with no call: the hash inline, the name compared by loads once
-// the lengths are equal. Other lengths take find_holder.
+// the lengths are equal. Other lengths take find_holder. The name filter is
+// the caller's to ask: most callers have asked it already.
 SymbolNode* SymbolTree::find_node(const char* key, std::size_t length) const {
-  if (holder_count == 0 || !may_hold(key, length)) return nullptr;
+  if (holder_count == 0) return nullptr;
   if (length < 4 || length > 16) {
     const std::size_t i = find_holder(key, length, hash_name(key, length));
     return i == NO_HOLDER ? nullptr : holders[i].node;
@@ -236,7 +237,8 @@ void SymbolTree::clear() {
   holders.clear();
   tags.clear();
   holder_count = 0;
-  std::memset(name_filter, 0, sizeof name_filter);
+  // The filter's pages stay untouched by a run that defines nothing.
+  if (filter_bits_set) std::memset(name_filter, 0, sizeof name_filter);
   filter_bits_set = false;
   if (++filter_changes == 0) filter_changes = 1;
   if (root != nullptr) clear_link(&root);

@@ -34,7 +34,7 @@ class SymbolTree {
   // terminated, for callers that know the length.
   SymbolNode** find_slot(const char* key, std::size_t length);
   // The node that find_slot's link holds, or null; by hashing, for the
-  // lookup of every word that expansion meets.
+  // lookup of every word that expansion meets. It does not ask may_hold.
   SymbolNode* find_node(const char* key, std::size_t length) const;
   // False when no name of the tree has the key's length, first and last
   // byte: most words that name nothing are settled by one bit, before any
