@@ -45,6 +45,13 @@ class SymbolTree {
     const std::size_t bit = name_filter_bit(key, length);
     return (name_filter[bit / 64] >> (bit % 64) & 1) != 0;
   }
+  // may_hold for a key of length bytes, 1 to LOOKUP_KEY_SIZE, whose first
+  // and last byte the caller holds already.
+  bool may_hold_word(unsigned char first, unsigned char last,
+                     std::size_t length) const {
+    const std::size_t bit = filter_bit(first, last, length);
+    return (name_filter[bit / 64] >> (bit % 64) & 1) != 0;
+  }
   // False when may_hold is false for every key: no bit has been set since
   // the tree was last empty.
   bool may_hold_any() const { return filter_bits_set; }
@@ -62,11 +69,14 @@ class SymbolTree {
  private:
   friend class SymbolNode;
   void clear_link(SymbolNode** link);
+  static std::size_t filter_bit(unsigned char first, unsigned char last,
+                                std::size_t length) {
+    return ((std::size_t{first} << 8 | last) ^ (length << 11)) & 0xFFFF;
+  }
   static std::size_t name_filter_bit(const char* key, std::size_t length) {
     if (length == 0) return 0;
-    const auto first = static_cast<unsigned char>(key[0]);
-    const auto last = static_cast<unsigned char>(key[length - 1]);
-    return ((std::size_t{first} << 8 | last) ^ (length << 11)) & 0xFFFF;
+    return filter_bit(static_cast<unsigned char>(key[0]),
+                      static_cast<unsigned char>(key[length - 1]), length);
   }
   std::uint64_t name_filter[0x10000 / 64] = {};
   bool filter_bits_set = false;
