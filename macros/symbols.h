@@ -37,8 +37,8 @@ class SymbolTree {
   // lookup of every word that expansion meets. It does not ask may_hold.
   SymbolNode* find_node(const char* key, std::size_t length) const;
   // False when no name of the tree has the key's length, first and last
-  // byte: most words that name nothing are settled by one bit, before any
-  // hashing. A bit is never cleared while the tree lives, so it may say
+  // byte (their low bits): most words that name nothing are settled by one
+  // bit, before any hashing. A bit is never cleared while the tree lives, so it may say
   // true for a name since removed; a chosen name set can only make it say
   // true more often, which costs a lookup, never a longer chain.
   bool may_hold(const char* key, std::size_t length) const {
@@ -69,9 +69,14 @@ class SymbolTree {
  private:
   friend class SymbolNode;
   void clear_link(SymbolNode** link);
+  // Six low bits of the first and of the last byte and four of the length:
+  // capitals, small letters and '_' keep apart in the low bits, so that the
+  // words of mnemonics and registers do not pass for macro names in
+  // capitals (a key that mixed the length into the first byte did).
   static std::size_t filter_bit(unsigned char first, unsigned char last,
                                 std::size_t length) {
-    return ((std::size_t{first} << 8 | last) ^ (length << 11)) & 0xFFFF;
+    return (std::size_t{first} & 0x3F) << 10 | (std::size_t{last} & 0x3F) << 4 |
+           (length & 0xF);
   }
   static std::size_t name_filter_bit(const char* key, std::size_t length) {
     if (length == 0) return 0;
