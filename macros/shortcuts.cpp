@@ -171,11 +171,14 @@ static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
                      char* last, int depth);
 
 // The idle macro that the word [word, end) names, or null; the name filter
-// first.
+// first, from the bytes at hand.
 static inline Macro* word_macro(const char* word, const char* end) {
-  return idle_macro(
-      word, std::min(static_cast<std::size_t>(end - word), LOOKUP_KEY_SIZE),
-      true);
+  const auto length = static_cast<std::size_t>(end - word);
+  if (length > LOOKUP_KEY_SIZE) return idle_macro(word, LOOKUP_KEY_SIZE, true);
+  if (!symbol_table.may_hold_word(static_cast<unsigned char>(*word),
+                                  static_cast<unsigned char>(end[-1]), length))
+    return nullptr;
+  return idle_macro(word, length, false);
 }
 
 // The word that starts at p (a word byte) in a text followed by a byte that
@@ -443,17 +446,7 @@ static bool substitute_inert_run(char* dest, std::size_t capacity,
     const char* word = p;
     do ++p;
     while (put_scan.kind[static_cast<unsigned char>(*p)] == PUT_WORD);
-    const auto length = static_cast<std::size_t>(p - word);
-    Macro* macro;
-    if (length <= LOOKUP_KEY_SIZE) {  // the filter from the bytes at hand
-      if (!symbol_table.may_hold_word(static_cast<unsigned char>(*word),
-                                      static_cast<unsigned char>(p[-1]),
-                                      length))
-        continue;
-      macro = idle_macro(word, length, false);
-    } else {
-      macro = word_macro(word, p);
-    }
+    Macro* macro = word_macro(word, p);
     if (macro == nullptr) continue;
     if (!put_run(run, word, o, last)) {
       stop = run;
