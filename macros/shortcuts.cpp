@@ -5,6 +5,7 @@
 // differential tests hold them to the rule.
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "base/chars.h"
@@ -154,6 +155,17 @@ static bool is_inert(Macro* macro) {
   macro->inert = inert;
   macro->body_length = static_cast<std::size_t>(p - macro->body);
   macro->inert_generation = generation;
+  // What a marked inert body gives, made once: the body never changes.
+  if (inert && marked && macro->unmarked_body == nullptr) {
+    char* text = static_cast<char*>(std::malloc(macro->body_length));
+    if (text != nullptr) {
+      std::size_t n = 0;
+      for (const char* b = macro->body; b < p; ++b)
+        if (*b != ESCAPE_MARK) text[n++] = *b;
+      macro->unmarked_body = text;
+      macro->unmarked_length = n;
+    }
+  }
   return inert;
 }
 
@@ -344,8 +356,11 @@ static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
     if (macro->body_length > static_cast<std::size_t>(last - out))
       return Put::NEEDS_SCAN;
     if (!macro->body_marked) {
-      std::memcpy(out, body, macro->body_length);
+      copy_bytes(out, body, macro->body_length);
       out += macro->body_length;
+    } else if (macro->unmarked_body != nullptr) {
+      copy_bytes(out, macro->unmarked_body, macro->unmarked_length);
+      out += macro->unmarked_length;
     } else {
       for (const char* b = body; b < body_end; ++b)
         if (*b != ESCAPE_MARK) *out++ = *b;
@@ -459,11 +474,14 @@ static bool substitute_inert_run(char* dest, std::size_t capacity,
     try {
       // An object-like body known inert goes in here, as put_macro puts it.
       if (macro->inert_generation == generation && macro->inert &&
-          !macro->body_marked &&
+          (!macro->body_marked || macro->unmarked_body != nullptr) &&
           macro->body_length <= static_cast<std::size_t>(last - o)) {
         count_work(CALL_WORK + macro->body_length);
-        copy_bytes(o, macro->body, macro->body_length);
-        o += macro->body_length;
+        const bool marked = macro->body_marked;
+        const std::size_t length =
+            marked ? macro->unmarked_length : macro->body_length;
+        copy_bytes(o, marked ? macro->unmarked_body : macro->body, length);
+        o += length;
         if (macro->body_rare) put_rare_byte = true;
         put = Put::DONE;
       } else {
