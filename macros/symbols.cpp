@@ -140,6 +140,9 @@ void SymbolTree::add_holder(SymbolNode* node, SymbolNode** link) {
     std::vector<Holder> old(holders.size() ? holders.size() * 2 : 64);
     old.swap(holders);
     tags.assign(holders.size(), 0);
+    holder_mask = holders.size() - 1;
+    holder_entries = holders.data();
+    holder_tags = tags.data();
     for (const Holder& entry : old)
       if (entry.node != nullptr) place_holder(entry);
   }
@@ -197,10 +200,10 @@ SymbolNode* SymbolTree::find_node(const char* key, std::size_t length) const {
     return i == NO_HOLDER ? nullptr : holders[i].node;
   }
   const std::uint64_t hash = hash_name(key, length);
-  const std::size_t mask = holders.size() - 1;
+  const std::size_t mask = holder_mask;
   const std::uint8_t tag = hash_tag(hash);
-  const Holder* const entries = holders.data();
-  const std::uint8_t* const entry_tags = tags.data();
+  const Holder* const entries = holder_entries;
+  const std::uint8_t* const entry_tags = holder_tags;
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     const std::uint8_t t = entry_tags[i];
     if (t == 0) return nullptr;

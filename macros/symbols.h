@@ -108,6 +108,12 @@ class SymbolTree {
   std::vector<Holder> holders;
   std::vector<std::uint8_t> tags;  // beside holders: 0 free, else hash bits
   std::size_t holder_count = 0;
+  // holders.size() - 1 and the two arrays, for find_node's probe; set
+  // whenever the index grows (find_node reads them only while holder_count
+  // is not 0).
+  std::size_t holder_mask = 0;
+  const Holder* holder_entries = nullptr;
+  const std::uint8_t* holder_tags = nullptr;
   std::map<std::string_view, SymbolNode*> names;
 };
 
