@@ -179,6 +179,22 @@ static bool put_rare_byte;
 
 enum class Put { DONE, NOT_A_CALL, NEEDS_SCAN };
 
+// The bytes at which put_macro's split of a call's arguments looks closer:
+// brackets, ',', quotes and the control bytes but the tab. The split gives
+// the same for the others by passing them.
+struct ArgumentStops {
+  bool stops[256];
+};
+constexpr ArgumentStops make_argument_stops() {
+  ArgumentStops table{};
+  for (unsigned b = 0; b < 256; ++b)
+    table.stops[b] = b == '"' || b == '\'' || (b < 0x20 && b != '\t') ||
+                     b == '(' || b == ')' || b == '[' || b == ']' ||
+                     b == '{' || b == '}' || b == ',';
+  return table;
+}
+constexpr ArgumentStops argument_stops = make_argument_stops();
+
 static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
                      char* last, int depth);
 
@@ -298,6 +314,7 @@ static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
       std::size_t nesting = 0;
       for (; a < end; ++a) {
         const char c = *a;
+        if (!argument_stops.stops[static_cast<unsigned char>(c)]) continue;
         if (c == '"' || c == '\'') return Put::NEEDS_SCAN;
         // A mark pair of a body delivers one character where the full scan
         // reads the argument, and counts as one: the raw bytes would count
