@@ -189,8 +189,8 @@ constexpr ArgumentStops make_argument_stops() {
   ArgumentStops table{};
   for (unsigned b = 0; b < 256; ++b)
     table.stops[b] = b == '"' || b == '\'' || (b < 0x20 && b != '\t') ||
-                     b == '(' || b == ')' || b == '[' || b == ']' ||
-                     b == '{' || b == '}' || b == ',';
+                     b == '(' || b == ')' || b == '[' || b == ']' || b == '{' ||
+                     b == '}' || b == ',';
   return table;
 }
 constexpr ArgumentStops argument_stops = make_argument_stops();
@@ -454,13 +454,12 @@ static bool substitute_inert_run(char* dest, std::size_t capacity,
   for (;;) {
     std::uint8_t kind = PUT_STOP;
     if (bounded) {
-      while (p < end && (kind = put_scan.kind[static_cast<unsigned char>(
-                             *p)]) == PUT_PASS)
+      while (p < end &&
+             (kind = put_scan.kind[static_cast<unsigned char>(*p)]) == PUT_PASS)
         ++p;
       if (p == end) break;
     } else {
-      while ((kind = put_scan.kind[static_cast<unsigned char>(*p)]) ==
-             PUT_PASS)
+      while ((kind = put_scan.kind[static_cast<unsigned char>(*p)]) == PUT_PASS)
         ++p;
     }
     if (kind != PUT_WORD) {
@@ -551,12 +550,11 @@ static bool put_in_line(char* dest, std::size_t capacity, const char* text,
   // a terminator: the scan needs no end test between words then.
   const bool unbounded =
       put_scan.kind[static_cast<unsigned char>(text[length])] != PUT_PASS;
-  if (!(unbounded ? substitute_inert_run<false>(dest, capacity, text,
-                                                text + length, stop, out,
-                                                result.substituted)
-                  : substitute_inert_run<true>(dest, capacity, text,
-                                               text + length, stop, out,
-                                               result.substituted)))
+  if (!(unbounded
+            ? substitute_inert_run<false>(dest, capacity, text, text + length,
+                                          stop, out, result.substituted)
+            : substitute_inert_run<true>(dest, capacity, text, text + length,
+                                         stop, out, result.substituted)))
     return false;
   if (result.substituted) {
     result.plain = !put_rare_byte;

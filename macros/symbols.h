@@ -38,9 +38,9 @@ class SymbolTree {
   SymbolNode* find_node(const char* key, std::size_t length) const;
   // False when no name of the tree has the key's length, first and last
   // byte (their low bits): most words that name nothing are settled by one
-  // bit, before any hashing. A bit is never cleared while the tree lives, so it may say
-  // true for a name since removed; a chosen name set can only make it say
-  // true more often, which costs a lookup, never a longer chain.
+  // bit, before any hashing. A bit is never cleared while the tree lives, so it
+  // may say true for a name since removed; a chosen name set can only make it
+  // say true more often, which costs a lookup, never a longer chain.
   bool may_hold(const char* key, std::size_t length) const {
     const std::size_t bit = name_filter_bit(key, length);
     return (name_filter[bit / 64] >> (bit % 64) & 1) != 0;

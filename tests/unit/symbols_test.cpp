@@ -139,9 +139,8 @@ TEST_F(SymbolTreeTest, NameFilter) {
   };
   const Row rows[] = {
       {"VALUE", true},  {"VXXXE", true},  // the same key
-      {"value", false}, {"VALU", false},  {"VALUES", false},
-      {"r10", false},   {"b1230", false}, {"R1", true},
-      {"B", false},     {"", false},
+      {"value", false}, {"VALU", false}, {"VALUES", false}, {"r10", false},
+      {"b1230", false}, {"R1", true},    {"B", false},      {"", false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.key);
@@ -149,9 +148,9 @@ TEST_F(SymbolTreeTest, NameFilter) {
     EXPECT_EQ(r.may_hold, tree.may_hold(r.key, length));
     if (length > 0) {
       EXPECT_EQ(r.may_hold,
-                tree.may_hold_word(static_cast<unsigned char>(r.key[0]),
-                                   static_cast<unsigned char>(r.key[length - 1]),
-                                   length));
+                tree.may_hold_word(
+                    static_cast<unsigned char>(r.key[0]),
+                    static_cast<unsigned char>(r.key[length - 1]), length));
     }
   }
   EXPECT_TRUE(tree.may_hold_any());
