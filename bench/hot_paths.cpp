@@ -1,7 +1,8 @@
 // bench/hot_paths.cpp: Google Benchmark of the paths every source line takes:
-// read_source_line, expand_line, find_slot and write_output_line. All of
-// them work on program-wide state, so each benchmark sets up the state it
-// needs (the file being read, the macros in symbol_table, output_file).
+// read_source_line, expand_line, expand_by_put_in, find_slot and
+// write_output_line. All of them work on program-wide state, so each
+// benchmark sets up the state it needs (the file being read, the macros in
+// symbol_table, output_file).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -183,6 +184,34 @@ static void BM_expand_line(benchmark::State& state) {
                           static_cast<long>(std::strlen(c.text)));
 }
 BENCHMARK(BM_expand_line)->DenseRange(0, std::size(EXPAND_CASES) - 1);
+
+// The same kinds of line as the whole-line copy hands them to the put-in:
+// tabs bare, followed by their line end.
+const char* const PUT_IN_CASES[] = {
+    "\tmov\tax, bx\t\t; load the counter\n",
+    "\tmov\tR_INDEX, K_COUNT\t\t; load it\n",
+    "\tadd\tax, [bp + K_DERIVED]\n",
+    "\tMOVE(R_INDEX,K_COUNT)\t\t; copy\n",
+    "\tLEA3(R_INDEX,bp,K_FRAME)\n",
+};
+
+static void BM_expand_by_put_in(benchmark::State& state) {
+  expansion_table();
+  const char* text = PUT_IN_CASES[state.range(0)];
+  const std::size_t length = std::strlen(text) - 1;  // less the line end
+  char dest[EXPANDED_LINE_SIZE];
+  for (auto _ : state) {
+    PlainExpansion result;
+    if (!expand_by_put_in(dest, EXPANDED_LINE_SIZE, text, length, result)) {
+      state.SkipWithError("the line needs the full scan");
+      return;
+    }
+    benchmark::DoNotOptimize(dest[0]);
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetBytesProcessed(state.iterations() * static_cast<long>(length));
+}
+BENCHMARK(BM_expand_by_put_in)->DenseRange(0, std::size(PUT_IN_CASES) - 1);
 
 // Looks up names that are defined, in an order unrelated to the tree's.
 // Looks the keys up one after the other, for as long as the state asks.

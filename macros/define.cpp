@@ -45,6 +45,7 @@ Macro::Macro(char* macro_name, std::int16_t count)
           std::calloc(count > 1 ? count : 1, sizeof(const char*))))) {}
 
 Macro::~Macro() {
+  std::free(unmarked_body);
   std::free(body);
   std::free(parameter_names);
   std::free(argument_slots);

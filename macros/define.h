@@ -4,6 +4,7 @@
 #ifndef RIX_MACROS_DEFINE_H
 #define RIX_MACROS_DEFINE_H
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -35,6 +36,10 @@ class Macro : public SymbolNode {
   std::size_t body_length = 0;  // set with inert
   bool body_rare = false;       // a backslash or byte above 0x7F; with inert
   bool body_marked = false;     // a marked blank; with inert
+  // An inert marked body less its marks, what it gives: owned; null until
+  // expansion makes it (or when memory ran out).
+  char* unmarked_body = nullptr;
+  std::size_t unmarked_length = 0;
 };
 
 // Parses "NAME[(params)] body" and enters it into symbol_table; problems are

@@ -411,9 +411,6 @@ static inline void push_frame(const TextCursor& frame) {
     push_frame_grown(frame);
 }
 
-// (char_class is constant data, ready before this is built.)
-const PlainBytes plain_bytes;
-
 // Copies what follows in the text at hand as the cursor would deliver it,
 // as long as it needs no decision: plain characters, and whole words of this
 // text that name no idle macro. Stops before anything else; when that is a

@@ -82,24 +82,26 @@ inline Macro* idle_macro(const char* key, std::size_t length) {
 
 // The bytes that the scan copies unexamined wherever they stand: neither
 // word characters nor quotes; as the second byte of a mark pair, control
-// bytes too.
+// bytes too. Constant data: nothing to build at the start.
 struct PlainBytes {
   bool plain[256];        // standing by themselves
   bool plain_pair[256];   // after a mark
   bool plain_start[256];  // in the caller's text: plain, or a bare tab
   bool plain_word[256];   // the same, or a word character
-  PlainBytes() : plain(), plain_pair(), plain_start(), plain_word() {
-    for (unsigned b = 1; b < 256; ++b) {
-      const bool quote = b == '"' || b == '\'';
-      const bool word = (char_class[b] & CC_IDENT) != 0;
-      plain[b] = b >= 0x20 && !quote && !word;
-      plain_pair[b] = !quote && !word;
-      plain_start[b] = plain[b] || b == '\t';
-      plain_word[b] = plain_start[b] || word;
-    }
-  }
 };
-extern const PlainBytes plain_bytes;
+constexpr PlainBytes make_plain_bytes() {
+  PlainBytes bytes{};
+  for (unsigned b = 1; b < 256; ++b) {
+    const bool quote = b == '"' || b == '\'';
+    const bool word = (char_class[b] & CC_IDENT) != 0;
+    bytes.plain[b] = b >= 0x20 && !quote && !word;
+    bytes.plain_pair[b] = !quote && !word;
+    bytes.plain_start[b] = bytes.plain[b] || b == '\t';
+    bytes.plain_word[b] = bytes.plain_start[b] || word;
+  }
+  return bytes;
+}
+inline constexpr PlainBytes plain_bytes = make_plain_bytes();
 
 // The full scan from source on, into out; dest is the whole line's. Returns
 // what expand_line does.

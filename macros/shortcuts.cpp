@@ -4,6 +4,8 @@
 // (expand_rest) at anything else; none runs while shortcuts_on is false. The
 // differential tests hold them to the rule.
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "base/chars.h"
@@ -153,6 +155,17 @@ static bool is_inert(Macro* macro) {
   macro->inert = inert;
   macro->body_length = static_cast<std::size_t>(p - macro->body);
   macro->inert_generation = generation;
+  // What a marked inert body gives, made once: the body never changes.
+  if (inert && marked && macro->unmarked_body == nullptr) {
+    char* text = static_cast<char*>(std::malloc(macro->body_length));
+    if (text != nullptr) {
+      std::size_t n = 0;
+      for (const char* b = macro->body; b < p; ++b)
+        if (*b != ESCAPE_MARK) text[n++] = *b;
+      macro->unmarked_body = text;
+      macro->unmarked_length = n;
+    }
+  }
   return inert;
 }
 
@@ -166,8 +179,35 @@ static bool put_rare_byte;
 
 enum class Put { DONE, NOT_A_CALL, NEEDS_SCAN };
 
+// The bytes at which put_macro's split of a call's arguments looks closer:
+// brackets, ',', quotes and the control bytes but the tab. The split gives
+// the same for the others by passing them.
+struct ArgumentStops {
+  bool stops[256];
+};
+constexpr ArgumentStops make_argument_stops() {
+  ArgumentStops table{};
+  for (unsigned b = 0; b < 256; ++b)
+    table.stops[b] = b == '"' || b == '\'' || (b < 0x20 && b != '\t') ||
+                     b == '(' || b == ')' || b == '[' || b == ']' || b == '{' ||
+                     b == '}' || b == ',';
+  return table;
+}
+constexpr ArgumentStops argument_stops = make_argument_stops();
+
 static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
                      char* last, int depth);
+
+// The idle macro that the word [word, end) names, or null; the name filter
+// first, from the bytes at hand.
+static inline Macro* word_macro(const char* word, const char* end) {
+  const auto length = static_cast<std::size_t>(end - word);
+  if (length > LOOKUP_KEY_SIZE) return idle_macro(word, LOOKUP_KEY_SIZE, true);
+  if (!symbol_table.may_hold_word(static_cast<unsigned char>(*word),
+                                  static_cast<unsigned char>(end[-1]), length))
+    return nullptr;
+  return idle_macro(word, length, false);
+}
 
 // The word that starts at p (a word byte) in a text followed by a byte that
 // is no word byte (every text put in is: see expand_by_put_in): p moves past
@@ -176,9 +216,30 @@ static inline Macro* word_macro(const char*& p) {
   const char* word = p;
   do ++p;
   while (is_ident(*p));
-  return idle_macro(
-      word, std::min(static_cast<std::size_t>(p - word), LOOKUP_KEY_SIZE),
-      true);
+  return word_macro(word, p);
+}
+
+// Copies size bytes from run to out, as memcpy does; the few bytes of most
+// runs between words by two loads and two stores that may overlap, with no
+// call.
+static inline void copy_bytes(char* out, const char* run, std::size_t size) {
+  if (size >= 8 && size <= 16) {
+    std::uint64_t head, tail;
+    std::memcpy(&head, run, 8);
+    std::memcpy(&tail, run + size - 8, 8);
+    std::memcpy(out, &head, 8);
+    std::memcpy(out + size - 8, &tail, 8);
+  } else if (size >= 4 && size < 8) {
+    std::uint32_t head, tail;
+    std::memcpy(&head, run, 4);
+    std::memcpy(&tail, run + size - 4, 4);
+    std::memcpy(out, &head, 4);
+    std::memcpy(out + size - 4, &tail, 4);
+  } else if (size < 4) {
+    for (std::size_t i = 0; i < size; ++i) out[i] = run[i];
+  } else {
+    std::memcpy(out, run, size);
+  }
 }
 
 // Copies [run, stop) to out when the room up to last holds it.
@@ -186,7 +247,7 @@ static inline bool put_run(const char* run, const char* stop, char*& out,
                            char* last) {
   const auto size = static_cast<std::size_t>(stop - run);
   if (size > static_cast<std::size_t>(last - out)) return false;
-  std::memcpy(out, run, size);
+  copy_bytes(out, run, size);
   out += size;
   return true;
 }
@@ -253,6 +314,7 @@ static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
       std::size_t nesting = 0;
       for (; a < end; ++a) {
         const char c = *a;
+        if (!argument_stops.stops[static_cast<unsigned char>(c)]) continue;
         if (c == '"' || c == '\'') return Put::NEEDS_SCAN;
         // A mark pair of a body delivers one character where the full scan
         // reads the argument, and counts as one: the raw bytes would count
@@ -311,8 +373,11 @@ static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
     if (macro->body_length > static_cast<std::size_t>(last - out))
       return Put::NEEDS_SCAN;
     if (!macro->body_marked) {
-      std::memcpy(out, body, macro->body_length);
+      copy_bytes(out, body, macro->body_length);
       out += macro->body_length;
+    } else if (macro->unmarked_body != nullptr) {
+      copy_bytes(out, macro->unmarked_body, macro->unmarked_length);
+      out += macro->unmarked_length;
     } else {
       for (const char* b = body; b < body_end; ++b)
         if (*b != ESCAPE_MARK) *out++ = *b;
@@ -337,6 +402,30 @@ static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
   return sound ? Put::DONE : Put::NEEDS_SCAN;
 }
 
+// How the put-in's scan of a caller's text takes each byte between words:
+// passed over, the first byte of a word, a quote, or a byte that may stand
+// just past the text (the end is checked at these alone).
+enum : std::uint8_t { PUT_PASS, PUT_WORD, PUT_QUOTE, PUT_STOP };
+struct PutScan {
+  std::uint8_t kind[256];
+};
+constexpr PutScan make_put_scan() {
+  PutScan scan{};
+  for (unsigned b = 0; b < 256; ++b) {
+    std::uint8_t kind = PUT_PASS;
+    if ((char_class[b] & CC_IDENT) != 0)
+      kind = PUT_WORD;
+    else if (b == '"' || b == '\'')
+      kind = PUT_QUOTE;
+    else if (b == 0 || b == '\n' || b == '\r' || b == '/' ||
+             (b < 0x20 && b != '\t') || b > 0x7F)
+      kind = PUT_STOP;
+    scan.kind[b] = kind;
+  }
+  return scan;
+}
+constexpr PutScan put_scan = make_put_scan();
+
 // Expands a plain text (see expand_plain_line) of the bytes [text, end) as
 // far as every word naming a macro names an idle object-like one whose body
 // is inert: such a word is replaced by the body, as the full scan replaces
@@ -346,20 +435,36 @@ static Put put_macro(Macro* macro, const char*& p, const char* end, char*& out,
 // and out where the full scan must take over, the work so far counted: at a
 // word that needs more (a call with arguments, a body that expands
 // further), or at the bytes not yet copied when the room would not hold
-// them.
+// them. With bounded false the byte at end is no PUT_PASS byte, and the
+// scan between words needs no test of the end but at the bytes that stop
+// it.
+template <bool bounded>
 static bool substitute_inert_run(char* dest, std::size_t capacity,
                                  const char* text, const char* end,
                                  const char*& stop, char*& out,
                                  bool& substituted) {
   char* const last = dest + capacity - 1;  // the terminator's place
-  out = dest;
+  // Locals, not the callers' references, so that they stay in registers.
+  char* o = dest;
   substituted = false;
   put_rare_byte = false;
+  const std::uint32_t generation = symbol_table.filter_generation();
   const char* run = text;  // the bytes from here on are not in dest yet
   const char* p = text;
   for (;;) {
-    while (p < end && !is_ident(*p)) {
-      if (*p == '"' || *p == '\'') {  // copied whole, as the full scan does
+    std::uint8_t kind = PUT_STOP;
+    if (bounded) {
+      while (p < end &&
+             (kind = put_scan.kind[static_cast<unsigned char>(*p)]) == PUT_PASS)
+        ++p;
+      if (p == end) break;
+    } else {
+      while ((kind = put_scan.kind[static_cast<unsigned char>(*p)]) == PUT_PASS)
+        ++p;
+    }
+    if (kind != PUT_WORD) {
+      if (!bounded && p == end) break;
+      if (kind == PUT_QUOTE) {  // copied whole, as the full scan does
         const char* q = p;
         p += measure_literal(static_cast<unsigned char>(*p), [&q, end] {
           return ++q < end ? static_cast<unsigned char>(*q) : 0;
@@ -367,20 +472,41 @@ static bool substitute_inert_run(char* dest, std::size_t capacity,
       } else {
         ++p;
       }
+      continue;
     }
-    if (p == end) break;
     const char* word = p;
-    Macro* macro = word_macro(p);
+    do ++p;
+    while (put_scan.kind[static_cast<unsigned char>(*p)] == PUT_WORD);
+    Macro* macro = word_macro(word, p);
     if (macro == nullptr) continue;
-    if (!put_run(run, word, out, last)) {
+    if (!put_run(run, word, o, last)) {
       stop = run;
+      out = o;
       return false;
     }
-    char* const word_out = out;
+    char* const word_out = o;
     const std::size_t work_before = line_work;
     Put put;
     try {
-      put = put_macro(macro, p, end, out, last, 0);
+      // An object-like body known inert goes in here, as put_macro puts it.
+      if (macro->inert_generation == generation && macro->inert &&
+          (!macro->body_marked || macro->unmarked_body != nullptr) &&
+          macro->body_length <= static_cast<std::size_t>(last - o)) {
+        count_work(CALL_WORK + macro->body_length);
+        const bool marked = macro->body_marked;
+        const std::size_t length =
+            marked ? macro->unmarked_length : macro->body_length;
+        copy_bytes(o, marked ? macro->unmarked_body : macro->body, length);
+        o += length;
+        if (macro->body_rare) put_rare_byte = true;
+        put = Put::DONE;
+      } else {
+        const char* after = p;
+        char* put_out = o;
+        put = put_macro(macro, after, end, put_out, last, 0);
+        p = after;
+        o = put_out;
+      }
     } catch (const ExpansionTooCostly&) {
       put = Put::NEEDS_SCAN;  // the full scan says where the line ends
     }
@@ -397,12 +523,15 @@ static bool substitute_inert_run(char* dest, std::size_t capacity,
     run = p;
     substituted = true;
   }
+  out = o;
   if (!substituted) return true;
-  if (!put_run(run, end, out, last)) {
+  if (!put_run(run, end, o, last)) {
     stop = run;
+    out = o;
     return false;
   }
-  *out = 0;
+  *o = 0;
+  out = o;
   return true;
 }
 
@@ -417,8 +546,15 @@ static bool put_in_line(char* dest, std::size_t capacity, const char* text,
   out = dest;
   if (length >= capacity) return false;  // the full scan reports it
   if (!symbol_table.may_hold_any()) return true;
-  if (!substitute_inert_run(dest, capacity, text, text + length, stop, out,
-                            result.substituted))
+  // The callers' texts are followed by their line end, a comment's '/' or
+  // a terminator: the scan needs no end test between words then.
+  const bool unbounded =
+      put_scan.kind[static_cast<unsigned char>(text[length])] != PUT_PASS;
+  if (!(unbounded
+            ? substitute_inert_run<false>(dest, capacity, text, text + length,
+                                          stop, out, result.substituted)
+            : substitute_inert_run<true>(dest, capacity, text, text + length,
+                                         stop, out, result.substituted)))
     return false;
   if (result.substituted) {
     result.plain = !put_rare_byte;

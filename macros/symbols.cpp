@@ -140,6 +140,9 @@ void SymbolTree::add_holder(SymbolNode* node, SymbolNode** link) {
     std::vector<Holder> old(holders.size() ? holders.size() * 2 : 64);
     old.swap(holders);
     tags.assign(holders.size(), 0);
+    holder_mask = holders.size() - 1;
+    holder_entries = holders.data();
+    holder_tags = tags.data();
     for (const Holder& entry : old)
       if (entry.node != nullptr) place_holder(entry);
   }
@@ -188,18 +191,19 @@ void SymbolTree::remove_holder(SymbolNode* node) {
 
 // find_holder's probe written out for a name of 4 to 16 bytes, as most
 // words are, with no call: the hash inline, the name compared by loads once
-// the lengths are equal. Other lengths take find_holder.
+// the lengths are equal. Other lengths take find_holder. The name filter is
+// the caller's to ask: most callers have asked it already.
 SymbolNode* SymbolTree::find_node(const char* key, std::size_t length) const {
-  if (holder_count == 0 || !may_hold(key, length)) return nullptr;
+  if (holder_count == 0) return nullptr;
   if (length < 4 || length > 16) {
     const std::size_t i = find_holder(key, length, hash_name(key, length));
     return i == NO_HOLDER ? nullptr : holders[i].node;
   }
   const std::uint64_t hash = hash_name(key, length);
-  const std::size_t mask = holders.size() - 1;
+  const std::size_t mask = holder_mask;
   const std::uint8_t tag = hash_tag(hash);
-  const Holder* const entries = holders.data();
-  const std::uint8_t* const entry_tags = tags.data();
+  const Holder* const entries = holder_entries;
+  const std::uint8_t* const entry_tags = holder_tags;
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     const std::uint8_t t = entry_tags[i];
     if (t == 0) return nullptr;
@@ -236,7 +240,8 @@ void SymbolTree::clear() {
   holders.clear();
   tags.clear();
   holder_count = 0;
-  std::memset(name_filter, 0, sizeof name_filter);
+  // The filter's pages stay untouched by a run that defines nothing.
+  if (filter_bits_set) std::memset(name_filter, 0, sizeof name_filter);
   filter_bits_set = false;
   if (++filter_changes == 0) filter_changes = 1;
   if (root != nullptr) clear_link(&root);

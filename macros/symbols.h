@@ -34,15 +34,22 @@ class SymbolTree {
   // terminated, for callers that know the length.
   SymbolNode** find_slot(const char* key, std::size_t length);
   // The node that find_slot's link holds, or null; by hashing, for the
-  // lookup of every word that expansion meets.
+  // lookup of every word that expansion meets. It does not ask may_hold.
   SymbolNode* find_node(const char* key, std::size_t length) const;
   // False when no name of the tree has the key's length, first and last
-  // byte: most words that name nothing are settled by one bit, before any
-  // hashing. A bit is never cleared while the tree lives, so it may say
-  // true for a name since removed; a chosen name set can only make it say
-  // true more often, which costs a lookup, never a longer chain.
+  // byte (their low bits): most words that name nothing are settled by one
+  // bit, before any hashing. A bit is never cleared while the tree lives, so it
+  // may say true for a name since removed; a chosen name set can only make it
+  // say true more often, which costs a lookup, never a longer chain.
   bool may_hold(const char* key, std::size_t length) const {
     const std::size_t bit = name_filter_bit(key, length);
+    return (name_filter[bit / 64] >> (bit % 64) & 1) != 0;
+  }
+  // may_hold for a key of length bytes, 1 to LOOKUP_KEY_SIZE, whose first
+  // and last byte the caller holds already.
+  bool may_hold_word(unsigned char first, unsigned char last,
+                     std::size_t length) const {
+    const std::size_t bit = filter_bit(first, last, length);
     return (name_filter[bit / 64] >> (bit % 64) & 1) != 0;
   }
   // False when may_hold is false for every key: no bit has been set since
@@ -62,11 +69,19 @@ class SymbolTree {
  private:
   friend class SymbolNode;
   void clear_link(SymbolNode** link);
+  // Six low bits of the first and of the last byte and four of the length:
+  // capitals, small letters and '_' keep apart in the low bits, so that the
+  // words of mnemonics and registers do not pass for macro names in
+  // capitals (a key that mixed the length into the first byte did).
+  static std::size_t filter_bit(unsigned char first, unsigned char last,
+                                std::size_t length) {
+    return (std::size_t{first} & 0x3F) << 10 | (std::size_t{last} & 0x3F) << 4 |
+           (length & 0xF);
+  }
   static std::size_t name_filter_bit(const char* key, std::size_t length) {
     if (length == 0) return 0;
-    const auto first = static_cast<unsigned char>(key[0]);
-    const auto last = static_cast<unsigned char>(key[length - 1]);
-    return ((std::size_t{first} << 8 | last) ^ (length << 11)) & 0xFFFF;
+    return filter_bit(static_cast<unsigned char>(key[0]),
+                      static_cast<unsigned char>(key[length - 1]), length);
   }
   std::uint64_t name_filter[0x10000 / 64] = {};
   bool filter_bits_set = false;
@@ -93,6 +108,12 @@ class SymbolTree {
   std::vector<Holder> holders;
   std::vector<std::uint8_t> tags;  // beside holders: 0 free, else hash bits
   std::size_t holder_count = 0;
+  // holders.size() - 1 and the two arrays, for find_node's probe; set
+  // whenever the index grows (find_node reads them only while holder_count
+  // is not 0).
+  std::size_t holder_mask = 0;
+  const Holder* holder_entries = nullptr;
+  const std::uint8_t* holder_tags = nullptr;
   std::map<std::string_view, SymbolNode*> names;
 };
 

@@ -128,6 +128,37 @@ TEST_F(SymbolTreeTest, DuplicateNameStaysOut) {
   EXPECT_EQ(first, *tree.find_slot("A"));
 }
 
+// The filter says false only where no name shares the key's length and the
+// low bits of its first and last byte; words in small letters do not pass
+// for names in capitals, whatever their length.
+TEST_F(SymbolTreeTest, NameFilter) {
+  insert("VALUE B1230 R1");
+  struct Row {
+    const char* key;
+    bool may_hold;
+  };
+  const Row rows[] = {
+      {"VALUE", true},  {"VXXXE", true},  // the same key
+      {"value", false}, {"VALU", false}, {"VALUES", false}, {"r10", false},
+      {"b1230", false}, {"R1", true},    {"B", false},      {"", false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.key);
+    const std::size_t length = std::strlen(r.key);
+    EXPECT_EQ(r.may_hold, tree.may_hold(r.key, length));
+    if (length > 0) {
+      EXPECT_EQ(r.may_hold,
+                tree.may_hold_word(
+                    static_cast<unsigned char>(r.key[0]),
+                    static_cast<unsigned char>(r.key[length - 1]), length));
+    }
+  }
+  EXPECT_TRUE(tree.may_hold_any());
+  tree.clear();
+  EXPECT_FALSE(tree.may_hold_any());
+  EXPECT_FALSE(tree.may_hold("VALUE", 5));
+}
+
 TEST_F(SymbolTreeTest, RemovalShapes) {
   struct Row {
     const char* inserted;
