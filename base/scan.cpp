@@ -92,8 +92,8 @@ inline bool is_run_line_start(const char* bytes, std::size_t size,
 }
 
 std::size_t scalar_find_plain_run(const char* bytes, std::size_t size,
-                                  std::size_t max_lines,
-                                  std::size_t max_length, std::size_t& lines) {
+                                  std::size_t max_lines, std::size_t max_length,
+                                  std::size_t& lines) {
   std::size_t start = 0;  // of the line being looked at
   lines = 0;
   while (lines < max_lines && is_run_line_start(bytes, size, start)) {
@@ -296,9 +296,9 @@ std::size_t sse2_find_plain_run(const char* bytes, std::size_t size,
     const __m128i is_line_feed = _mm_cmpeq_epi8(v, line_feed);
     // Bytes up to 0x1F but tabs and line feeds, high bytes (their sign
     // bit), and the five marks.
-    const __m128i low = _mm_andnot_si128(
-        _mm_or_si128(is_line_feed, _mm_cmpeq_epi8(v, tab)),
-        _mm_cmpeq_epi8(_mm_min_epu8(v, last_control), v));
+    const __m128i low =
+        _mm_andnot_si128(_mm_or_si128(is_line_feed, _mm_cmpeq_epi8(v, tab)),
+                         _mm_cmpeq_epi8(_mm_min_epu8(v, last_control), v));
     const __m128i refused = _mm_or_si128(
         _mm_or_si128(low, v),
         _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, slash),
@@ -319,8 +319,8 @@ std::size_t sse2_find_plain_run(const char* bytes, std::size_t size,
       return start;
   }
   std::size_t more;
-  start += scalar_find_plain_run(bytes + start, size - start,
-                                 max_lines - lines, max_length, more);
+  start += scalar_find_plain_run(bytes + start, size - start, max_lines - lines,
+                                 max_length, more);
   lines += more;
   return start;
 }
@@ -462,10 +462,9 @@ __attribute__((target("avx2"))) std::size_t avx2_find_plain_run(
         _mm256_movemask_epi8(_mm256_cmpeq_epi8(classes, zero)));
     const auto tabs = static_cast<std::uint32_t>(
         _mm256_movemask_epi8(_mm256_slli_epi16(classes, 1)));
-    std::uint32_t refused =
-        (classed & ~tabs & ~line_feeds) |
-        static_cast<std::uint32_t>(
-            _mm256_movemask_epi8(_mm256_cmpeq_epi8(v, percent)));
+    std::uint32_t refused = (classed & ~tabs & ~line_feeds) |
+                            static_cast<std::uint32_t>(_mm256_movemask_epi8(
+                                _mm256_cmpeq_epi8(v, percent)));
     const auto returns = static_cast<std::uint32_t>(
         _mm256_movemask_epi8(_mm256_cmpeq_epi8(v, carriage_return)));
     if (returns != 0)
@@ -476,8 +475,8 @@ __attribute__((target("avx2"))) std::size_t avx2_find_plain_run(
       return start;
   }
   std::size_t more;
-  start += scalar_find_plain_run(bytes + start, size - start,
-                                 max_lines - lines, max_length, more);
+  start += scalar_find_plain_run(bytes + start, size - start, max_lines - lines,
+                                 max_length, more);
   lines += more;
   return start;
 }

@@ -239,9 +239,8 @@ const char* take_plain_run(TextFile* file, std::size_t size,
                            std::size_t max_lines, std::size_t max_length,
                            std::size_t& length, std::size_t& lines) {
   const char* bytes = file->buffer + file->start;
-  length = file->twin->find_plain_run(bytes, file->end - file->start,
-                                      max_lines, std::min(max_length, size - 2),
-                                      lines);
+  length = file->twin->find_plain_run(bytes, file->end - file->start, max_lines,
+                                      std::min(max_length, size - 2), lines);
   if (length > 0) {
     file->start += length;
     file->nul = false;

@@ -49,8 +49,7 @@ static void check_output() {
 #else
   const bool failed = std::ferror(output_file) != 0;
 #endif
-  if (failed)
-    report(SEV_FATAL, "Can't write file %s", output_name);
+  if (failed) report(SEV_FATAL, "Can't write file %s", output_name);
 }
 
 // The position that the editor mark and the line marker of a line written

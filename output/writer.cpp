@@ -214,8 +214,8 @@ static inline void put_line(const char* text, std::size_t length) {
 void put_output_lines(const char* text, std::size_t length) {
 #ifdef __GLIBC__
   std::FILE* const file = output_file;
-  if (file->_IO_write_ptr < file->_IO_write_end &&
-      static_cast<std::size_t>(file->_IO_write_end - file->_IO_write_ptr) >
+  if (file->_IO_write_ptr<file->_IO_write_end&& static_cast<std::size_t>(
+          file->_IO_write_end - file->_IO_write_ptr)>
           length) {
     std::memcpy(file->_IO_write_ptr, text, length);
     file->_IO_write_ptr += length;

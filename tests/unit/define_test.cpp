@@ -140,23 +140,23 @@ TEST_F(DefineTest, Redefinition) {
   // Identical redefinitions are dropped by a shortcut too: both roads.
   const bool shortcuts = shortcuts_on;
   for (const bool on : {true, false})
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.second + (on ? "" : " (no shortcuts)"));
-    shortcuts_on = on;
-    symbol_table.clear();
-    define("B 0");
-    define("Z 0");
-    define(r.first);
-    const Macro* before = find_macro("N");
-    EXPECT_EQ(r.diagnostic, define(r.second));
-    const Macro* m = find_macro("N");
-    ASSERT_NE(nullptr, m);
-    EXPECT_EQ(r.replaced, m != before);
-    EXPECT_EQ(r.count, m->parameter_count);
-    EXPECT_EQ(std::string(r.body ? r.body : r.first + 2), m->body);
-    // The replacement took the old node's place between B and Z.
-    EXPECT_EQ(m, symbol_table.root->right->left);
-  }
+    for (const Row& r : rows) {
+      SCOPED_TRACE(r.second + (on ? "" : " (no shortcuts)"));
+      shortcuts_on = on;
+      symbol_table.clear();
+      define("B 0");
+      define("Z 0");
+      define(r.first);
+      const Macro* before = find_macro("N");
+      EXPECT_EQ(r.diagnostic, define(r.second));
+      const Macro* m = find_macro("N");
+      ASSERT_NE(nullptr, m);
+      EXPECT_EQ(r.replaced, m != before);
+      EXPECT_EQ(r.count, m->parameter_count);
+      EXPECT_EQ(std::string(r.body ? r.body : r.first + 2), m->body);
+      // The replacement took the old node's place between B and Z.
+      EXPECT_EQ(m, symbol_table.root->right->left);
+    }
   shortcuts_on = shortcuts;
 }
 

@@ -176,19 +176,19 @@ TEST(Scan, FindPlainRun) {
       {"abc\n", 4, 1},
       {"\tmov\tax, 1 ; c\n\tret\n", 20, 2},
       {"a\n\n b\n", 2, 1},         // an empty line ends the run
-      {"a\n  \nb\n", 2, 1},         // so does a line of spaces
-      {"a\n  b\n  \tc\n", 11, 3},    // spaces before text are plain
-      {"a\n#x\nb\n", 2, 1},         // a directive ends it
-      {"a\n  #x\nb\n", 2, 1},       // after spaces too
-      {"a\n\t#x\nb\n", 8, 3},       // but not after a tab
-      {"a\n  \r\nb\n", 2, 1},       // nor a line of spaces and a CR LF
-      {"a\nb#x\n", 6, 2},           // '#' later on is plain
+      {"a\n  \nb\n", 2, 1},        // so does a line of spaces
+      {"a\n  b\n  \tc\n", 11, 3},  // spaces before text are plain
+      {"a\n#x\nb\n", 2, 1},        // a directive ends it
+      {"a\n  #x\nb\n", 2, 1},      // after spaces too
+      {"a\n\t#x\nb\n", 8, 3},      // but not after a tab
+      {"a\n  \r\nb\n", 2, 1},      // nor a line of spaces and a CR LF
+      {"a\nb#x\n", 6, 2},          // '#' later on is plain
       {"a\n\t%conv\n", 2, 1},      // '%' anywhere ends it
-      {"a\nb\r\nc\n", 7, 3},        // a CR LF's CR goes with the line end
-      {"a\nb\r\r\n", 2, 1},         // but no other CR
-      {"a\r\n\r\nb\r\n", 3, 1},      // an empty CR LF line ends the run
+      {"a\nb\r\nc\n", 7, 3},       // a CR LF's CR goes with the line end
+      {"a\nb\r\r\n", 2, 1},        // but no other CR
+      {"a\r\n\r\nb\r\n", 3, 1},    // an empty CR LF line ends the run
       {"a\nb\rc\n", 2, 1},
-      {"a\nb\r", 2, 1},             // nor one with no line feed after it
+      {"a\nb\r", 2, 1},  // nor one with no line feed after it
       {std::string(31, 'r') + "\r\nb\n", 35, 2},  // CR and LF in two blocks
       {"a\nb/c\n", 2, 1},
       {"a\nb\"c\"\n", 2, 1},
@@ -196,10 +196,10 @@ TEST(Scan, FindPlainRun) {
       {"a\nb\\c\n", 2, 1},
       {"a\nb\xE4\n", 2, 1},
       {"a\nb\x01\n", 2, 1},
-      {"a\nb\x7F\n", 5, 2},         // DEL is plain
+      {"a\nb\x7F\n", 5, 2},  // DEL is plain
       {"a\nb\x1A\n", 2, 1},
       {std::string("a\nb\0\n", 6), 2, 1},
-      {"a\nb\nc\n", 4, 2, 2},      // at most max_lines
+      {"a\nb\nc\n", 4, 2, 2},  // at most max_lines
       {"a\nb\nc\n", 0, 0, 0},
       {"ab\nabc\nab\n", 3, 1, 100, 2},  // a line past max_length ends it
       {std::string(70, 'y') + "\n" + std::string(70, 'z') + "\n", 142, 2},
@@ -227,9 +227,9 @@ TEST(Scan, FindPlainRun) {
 // Random bytes from the alphabet the rules look at, every twin against the
 // scalar one, whatever the limits.
 TEST(Scan, FindPlainRunTwinsAgree) {
-  const char alphabet[] = {'a',  'b',  '\t', ' ',  '#',   '%',  '/',
-                           '"',  '\'', '\\', '\n', '\n', '\r', '\x1A',
-                           '\0', '\x7F', '\x80', 'z', 'q',  '\n'};
+  const char alphabet[] = {'a',  'b',    '\t',   ' ',  '#',  '%',  '/',
+                           '"',  '\'',   '\\',   '\n', '\n', '\r', '\x1A',
+                           '\0', '\x7F', '\x80', 'z',  'q',  '\n'};
   std::uint32_t seed = 12345;
   const auto next = [&seed] {
     seed = seed * 1103515245u + 12345u;
