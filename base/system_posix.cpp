@@ -15,7 +15,10 @@
 #endif
 #ifdef __GLIBC__
 #include <stdio_ext.h>
-#if defined(__x86_64__) && __has_include(<sys/platform/x86.h>)
+// The header's inline functions return C's _Bool, which clang's C++ does
+// not take: clang builds ask the CPU themselves.
+#if defined(__x86_64__) && !defined(__clang__) && \
+    __has_include(<sys/platform/x86.h>)
 #include <sys/platform/x86.h>
 #define RIX_RUNTIME_CPU_FEATURES 1
 #endif
