@@ -12,7 +12,6 @@
 #include "base/scan.h"
 #include "base/system.h"
 
-constexpr std::size_t TEXT_BUFFER_SIZE = 1 << 16;
 
 struct TextFile {
   int fd;

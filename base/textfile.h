@@ -11,6 +11,10 @@
 
 // An open file with its read buffer; opaque to every other area.
 struct TextFile;
+// The bytes one read asks for and the buffer holds: 256 KiB take a large
+// file in a quarter of the system calls of 64 KiB, and a small file touches
+// no more of it than it fills.
+constexpr std::size_t TEXT_BUFFER_SIZE = std::size_t{1} << 18;
 
 // Opens a file for reading in text mode; null (errno set) when it can't.
 TextFile* open_text_file(const char* path);

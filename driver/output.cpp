@@ -16,8 +16,9 @@
 #include "base/settings.h"
 #include "base/system.h"
 
-// The output stream's buffer; large writes keep the system calls few.
-constexpr std::size_t OUTPUT_BUFFER_SIZE = 1 << 16;
+// The output stream's buffer; large writes keep the system calls few (a
+// small output touches only its first page).
+constexpr std::size_t OUTPUT_BUFFER_SIZE = std::size_t{1} << 18;
 // One for an output file and one for standard output: in the unit tests a
 // later run writes a file while standard output still holds its buffer.
 LARGE_BUFFER static char file_buffer[OUTPUT_BUFFER_SIZE];

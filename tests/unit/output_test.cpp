@@ -43,12 +43,13 @@ class Output : public ::testing::Test {
 // The moments a stop could come: before the input is open, once the stream
 // has flushed a buffer of new text, and after the close.
 TEST_F(Output, AnExistingFileHoldsOldTextOrNewTextNeverBoth) {
-  const std::string old_text(200000, 'o');
+  // Longer than the stream's buffer, so that a flush comes before its end.
+  const std::string old_text(600000, 'o');
   std::ofstream(path, std::ios::binary) << old_text;
   open_output(path.c_str(), nullptr);
   EXPECT_EQ(contents(), old_text);  // taken only once the input is open
   claim_output();
-  const std::string line(99, 'n');
+  const std::string line(999, 'n');
   std::size_t written = 0;
   while (contents() == old_text) {
     std::fputs((line + '\n').c_str(), output_file);

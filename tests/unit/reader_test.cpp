@@ -122,14 +122,19 @@ TEST_F(ReaderTest, CommentsAndLiterals) {
 }
 
 TEST_F(ReaderTest, CrAtTheBufferEdge) {
-  // 65 lines of 1002 bytes and 405 more put a CR at byte 65535, the last one
-  // of the file reader's first 64 KiB read; what follows it comes with the
-  // next read.
+  // Lines of 1002 bytes, and a last one of fewer, put a CR at the last byte
+  // of the file reader's first read; what follows it comes with the next.
+  const std::size_t lines = (TEXT_BUFFER_SIZE - 1) / 1002;
   std::string head;
-  for (int i = 0; i < 65; ++i) head += std::string(1000, 'x') + "\r\n";
-  head += std::string(405, 'y') + "\r";
-  ASSERT_EQ(65536u, head.size());
-  const std::string y = "66:" + std::string(405, 'y');
+  for (std::size_t i = 0; i < lines; ++i)
+    head += std::string(1000, 'x') + "\r\n";
+  const std::size_t rest = TEXT_BUFFER_SIZE - 1 - head.size();
+  head += std::string(rest, 'y') + "\r";
+  ASSERT_EQ(TEXT_BUFFER_SIZE, head.size());
+  const auto number = [lines](std::size_t k) {
+    return std::to_string(lines + k);
+  };
+  const std::string y = number(1) + ":" + std::string(rest, 'y');
   struct Row {
     const char* name;
     std::string tail;
@@ -137,13 +142,14 @@ TEST_F(ReaderTest, CrAtTheBufferEdge) {
   };
   const Row rows[] = {
       // The CR and the LF that comes with the next read are one line end.
-      {"LF next", "\nz\r\n", {y, "67:z", "end@68"}},
-      {"other byte next", "z\r\n", {y + "^\rz", "end@67"}},
-      {"end of file next", "", {y + "^\r", "end@66"}},
+      {"LF next", "\nz\r\n", {y, number(2) + ":z", "end@" + number(3)}},
+      {"other byte next", "z\r\n", {y + "^\rz", "end@" + number(2)}},
+      {"end of file next", "", {y + "^\r", "end@" + number(1)}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    EXPECT_EQ(r.want, read_all(head + r.tail, 66));
+    EXPECT_EQ(r.want,
+              read_all(head + r.tail, static_cast<int>(lines + 1)));
     close_text_file(current_input);
     current_input = nullptr;
   }
