@@ -12,7 +12,6 @@
 #include "base/scan.h"
 #include "base/system.h"
 
-
 struct TextFile {
   int fd;
   const ScanTwin* twin;      // scan_in_use() when opened: the switch is set

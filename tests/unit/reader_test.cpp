@@ -148,8 +148,7 @@ TEST_F(ReaderTest, CrAtTheBufferEdge) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    EXPECT_EQ(r.want,
-              read_all(head + r.tail, static_cast<int>(lines + 1)));
+    EXPECT_EQ(r.want, read_all(head + r.tail, static_cast<int>(lines + 1)));
     close_text_file(current_input);
     current_input = nullptr;
   }
