@@ -131,9 +131,7 @@ TEST_F(ReaderTest, CrAtTheBufferEdge) {
   const std::size_t rest = TEXT_BUFFER_SIZE - 1 - head.size();
   head += std::string(rest, 'y') + "\r";
   ASSERT_EQ(TEXT_BUFFER_SIZE, head.size());
-  const auto number = [&](std::size_t k) {
-    return std::to_string(lines + k);
-  };
+  const auto number = [&](std::size_t k) { return std::to_string(lines + k); };
   const std::string y = number(1) + ":" + std::string(rest, 'y');
   struct Row {
     const char* name;
