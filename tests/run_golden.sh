@@ -47,6 +47,14 @@ if [ "${1:-}" = --both ]; then
     diff "$both/a.trace" "$both/b.trace" | head -20
     fail=1
   fi
+  # diff -r compares special files (a device node of the case) by their
+  # whole status, times too, which differ between two runs made a second
+  # apart: each stands in as a note of its kind and device numbers.
+  find "$both/a" "$both/b" \( -type c -o -type b -o -type p -o -type s \) \
+    -print | while IFS= read -r special; do
+    kind=$(stat -c '%F %t:%T' "$special")
+    rm -f "$special" && printf '%s\n' "$kind" >"$special"
+  done
   if ! diff -r "$both/a" "$both/b" >"$both/diff" 2>&1; then
     echo "--- the runs differ (with, then without the shortcuts):"
     head -20 "$both/diff"
