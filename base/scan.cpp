@@ -275,6 +275,33 @@ inline std::uint32_t carriage_returns_ending_lines(std::uint32_t returns,
   return returns & (line_feeds >> 1 | next_is_line_feed);
 }
 
+// take_run_block for a block of width bytes whose CRs are returns: those
+// right before a line feed are no refused bytes.
+inline __attribute__((always_inline)) bool take_run_block(
+    std::uint32_t line_feeds, std::uint32_t refused, std::uint32_t returns,
+    unsigned width, const char* bytes, std::size_t size, std::size_t base,
+    std::size_t max_lines, std::size_t max_length, std::size_t& start,
+    std::size_t& lines) {
+  if (returns != 0)
+    refused &= ~carriage_returns_ending_lines(
+        returns, line_feeds, width, bytes + base + width, bytes + size);
+  return take_run_block(line_feeds, refused, bytes, size, base, max_lines,
+                        max_length, start, lines);
+}
+
+// The vector twins end a run with the scalar twin, from the line at start
+// on, over the bytes too few for a block.
+inline std::size_t finish_plain_run(const char* bytes, std::size_t size,
+                                    std::size_t max_lines,
+                                    std::size_t max_length, std::size_t start,
+                                    std::size_t& lines) {
+  std::size_t more;
+  start += scalar_find_plain_run(bytes + start, size - start, max_lines - lines,
+                                 max_length, more);
+  lines += more;
+  return start;
+}
+
 std::size_t sse2_find_plain_run(const char* bytes, std::size_t size,
                                 std::size_t max_lines, std::size_t max_length,
                                 std::size_t& lines) {
@@ -308,21 +335,14 @@ std::size_t sse2_find_plain_run(const char* bytes, std::size_t size,
                                   _mm_cmpeq_epi8(v, percent))));
     const auto line_feeds =
         static_cast<std::uint32_t>(_mm_movemask_epi8(is_line_feed));
-    auto refused_bits = static_cast<std::uint32_t>(_mm_movemask_epi8(refused));
     const auto returns = static_cast<std::uint32_t>(
         _mm_movemask_epi8(_mm_cmpeq_epi8(v, carriage_return)));
-    if (returns != 0)
-      refused_bits &= ~carriage_returns_ending_lines(
-          returns, line_feeds, 16, bytes + i + 16, bytes + size);
-    if (take_run_block(line_feeds, refused_bits, bytes, size, i, max_lines,
-                       max_length, start, lines))
+    if (take_run_block(
+            line_feeds, static_cast<std::uint32_t>(_mm_movemask_epi8(refused)),
+            returns, 16, bytes, size, i, max_lines, max_length, start, lines))
       return start;
   }
-  std::size_t more;
-  start += scalar_find_plain_run(bytes + start, size - start, max_lines - lines,
-                                 max_length, more);
-  lines += more;
-  return start;
+  return finish_plain_run(bytes, size, max_lines, max_length, start, lines);
 }
 
 const ScanTwin sse2_twin = {"sse2", sse2_find_line_stop, sse2_classify_line,
@@ -462,23 +482,17 @@ __attribute__((target("avx2"))) std::size_t avx2_find_plain_run(
         _mm256_movemask_epi8(_mm256_cmpeq_epi8(classes, zero)));
     const auto tabs = static_cast<std::uint32_t>(
         _mm256_movemask_epi8(_mm256_slli_epi16(classes, 1)));
-    std::uint32_t refused = (classed & ~tabs & ~line_feeds) |
-                            static_cast<std::uint32_t>(_mm256_movemask_epi8(
-                                _mm256_cmpeq_epi8(v, percent)));
+    const std::uint32_t refused =
+        (classed & ~tabs & ~line_feeds) |
+        static_cast<std::uint32_t>(
+            _mm256_movemask_epi8(_mm256_cmpeq_epi8(v, percent)));
     const auto returns = static_cast<std::uint32_t>(
         _mm256_movemask_epi8(_mm256_cmpeq_epi8(v, carriage_return)));
-    if (returns != 0)
-      refused &= ~carriage_returns_ending_lines(returns, line_feeds, 32,
-                                                bytes + i + 32, bytes + size);
-    if (take_run_block(line_feeds, refused, bytes, size, i, max_lines,
-                       max_length, start, lines))
+    if (take_run_block(line_feeds, refused, returns, 32, bytes, size, i,
+                       max_lines, max_length, start, lines))
       return start;
   }
-  std::size_t more;
-  start += scalar_find_plain_run(bytes + start, size - start, max_lines - lines,
-                                 max_length, more);
-  lines += more;
-  return start;
+  return finish_plain_run(bytes, size, max_lines, max_length, start, lines);
 }
 
 const ScanTwin avx2_twin = {"avx2", avx2_find_line_stop, avx2_classify_line,

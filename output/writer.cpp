@@ -195,23 +195,9 @@ void reset_line_markers() {
 // buffer is open to the macros of stdio.h (as putc_unlocked uses it): a line
 // that fits goes in with one copy; the rest, and a stream that wants every
 // line at once, take the library's way.
-static inline void put_line(const char* text, std::size_t length) {
-#ifdef __GLIBC__
-  std::FILE* const file = output_file;
-  if (file->_IO_write_ptr<file->_IO_write_end&& static_cast<std::size_t>(
-          file->_IO_write_end - file->_IO_write_ptr)>
-          length) {
-    std::memcpy(file->_IO_write_ptr, text, length);
-    file->_IO_write_ptr[length] = '\n';
-    file->_IO_write_ptr += length + 1;
-    return;
-  }
-#endif
-  std::fwrite(text, 1, length, output_file);
-  putc('\n', output_file);
-}
-
-void put_output_lines(const char* text, std::size_t length) {
+static inline __attribute__((always_inline)) void put_bytes(const char* text,
+                                                            std::size_t length,
+                                                            bool line_end) {
 #ifdef __GLIBC__
   std::FILE* const file = output_file;
   if (file->_IO_write_ptr<file->_IO_write_end&& static_cast<std::size_t>(
@@ -219,10 +205,20 @@ void put_output_lines(const char* text, std::size_t length) {
           length) {
     std::memcpy(file->_IO_write_ptr, text, length);
     file->_IO_write_ptr += length;
+    if (line_end) *file->_IO_write_ptr++ = '\n';
     return;
   }
 #endif
   std::fwrite(text, 1, length, output_file);
+  if (line_end) putc('\n', output_file);
+}
+
+static inline void put_line(const char* text, std::size_t length) {
+  put_bytes(text, length, true);
+}
+
+void put_output_lines(const char* text, std::size_t length) {
+  put_bytes(text, length, false);
 }
 
 void put_output_line(const char* text, std::size_t length,
